@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The few calls of the operating system that the program makes, each in one place.
+// Paths are code page 1250 texts; they are converted to the file system's UTF-8 here.
+namespace platform {
+
+// The file system's name (UTF-8) of a code page 1250 path.
+std::string NativePath(std::string_view cp1250Path);
+
+// True when the path names an existing regular file (a folder does not count).
+bool FileExists(std::string_view cp1250Path);
+
+// True when the path names an existing folder.
+bool DirectoryExists(std::string_view cp1250Path);
+
+// Deletes a file; false when it could not be deleted. Errors are not raised.
+bool DeleteFile(std::string_view cp1250Path);
+
+// Replaces the file with the given bytes so that a crash or a full disk never leaves it half
+// written: the bytes go to a temporary file in the same folder, which is flushed to disk and
+// then renamed over the old file. Throws FileCreateError when that fails; the old file is then
+// unchanged.
+void WriteFileAtomically(std::string_view cp1250Path, std::string_view bytes);
+
+// Folder of the running program (UTF-8 path of the executable's folder, converted to code
+// page 1250), without a trailing separator.
+std::string ProgramDir();
+
+} // namespace platform

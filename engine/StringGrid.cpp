@@ -1,0 +1,185 @@
+// SPDX-License-Identifier: MIT
+#include "engine/StringGrid.h"
+
+#include <algorithm>
+
+namespace engine {
+
+StringGrid::StringGrid(int colCount, int rowCount) : colCount_(0), rowCount_(0) {
+    SetColCount(colCount);
+    SetRowCount(rowCount);
+}
+
+void StringGrid::SetColCount(int count) {
+    count = std::max(count, 0);
+    if (count == colCount_) {
+        return;
+    }
+    columns_.resize(static_cast<size_t>(count));
+    for (auto& column : columns_) {
+        column.cells.resize(static_cast<size_t>(rowCount_));
+        if (!column.checks.empty()) {
+            column.checks.resize(static_cast<size_t>(rowCount_), 0);
+        }
+    }
+    colCount_ = count;
+    NotifyReset();
+}
+
+void StringGrid::SetRowCount(int count) {
+    count = std::max(count, 0);
+    if (count == rowCount_) {
+        return;
+    }
+    for (auto& column : columns_) {
+        if (count < rowCount_) {
+            for (size_t r = static_cast<size_t>(count); r < column.cells.size(); ++r) {
+                column.garbage += column.cells[r].length;
+            }
+        }
+        column.cells.resize(static_cast<size_t>(count));
+        if (!column.checks.empty()) {
+            column.checks.resize(static_cast<size_t>(count), 0);
+        }
+        if (count == 0 || column.garbage > column.text.size() / 2) {
+            Compact(column);
+        }
+    }
+    rowCount_ = count;
+    NotifyReset();
+}
+
+bool StringGrid::Inside(int col, int row) const {
+    return col >= 0 && row >= 0 && col < colCount_ && row < rowCount_;
+}
+
+std::string_view StringGrid::Cell(int col, int row) const {
+    if (!Inside(col, row)) {
+        return {};
+    }
+    const Column& column = columns_[static_cast<size_t>(col)];
+    const CellRef ref = column.cells[static_cast<size_t>(row)];
+    return std::string_view(column.text).substr(ref.offset, ref.length);
+}
+
+void StringGrid::SetCell(int col, int row, std::string_view text) {
+    if (!Inside(col, row)) {
+        return;
+    }
+    Column& column = columns_[static_cast<size_t>(col)];
+    CellRef& ref = column.cells[static_cast<size_t>(row)];
+    if (text.size() <= ref.length) {
+        // Shrinking in place keeps the buffer from growing on repeated writes.
+        std::copy(text.begin(), text.end(), column.text.begin() + static_cast<std::ptrdiff_t>(ref.offset));
+        column.garbage += ref.length - text.size();
+        ref.length = static_cast<std::uint32_t>(text.size());
+    } else {
+        column.garbage += ref.length;
+        ref.offset = column.text.size();
+        ref.length = static_cast<std::uint32_t>(text.size());
+        column.text.append(text);
+        if (column.garbage > (1u << 20) && column.garbage > column.text.size() / 2) {
+            Compact(column);
+        }
+    }
+    NotifyCell(col, row);
+}
+
+void StringGrid::AddCheckBox(int col, int row, bool checked) {
+    if (!Inside(col, row)) {
+        return;
+    }
+    Column& column = columns_[static_cast<size_t>(col)];
+    if (column.checks.empty()) {
+        column.checks.assign(static_cast<size_t>(rowCount_), 0);
+    }
+    column.checks[static_cast<size_t>(row)] = checked ? 2 : 1;
+    NotifyCell(col, row);
+}
+
+bool StringGrid::HasCheckBox(int col, int row) const {
+    if (!Inside(col, row)) {
+        return false;
+    }
+    const Column& column = columns_[static_cast<size_t>(col)];
+    return !column.checks.empty() && column.checks[static_cast<size_t>(row)] != 0;
+}
+
+bool StringGrid::IsChecked(int col, int row) const {
+    if (!Inside(col, row)) {
+        return false;
+    }
+    const Column& column = columns_[static_cast<size_t>(col)];
+    return !column.checks.empty() && column.checks[static_cast<size_t>(row)] == 2;
+}
+
+bool StringGrid::SetChecked(int col, int row, bool checked) {
+    if (!HasCheckBox(col, row)) {
+        return false;
+    }
+    columns_[static_cast<size_t>(col)].checks[static_cast<size_t>(row)] = checked ? 2 : 1;
+    NotifyCell(col, row);
+    return true;
+}
+
+void StringGrid::ClearRows(int first, int last) {
+    first = std::max(first, 0);
+    last = std::min(last, rowCount_ - 1);
+    if (first > last) {
+        return;
+    }
+    for (auto& column : columns_) {
+        for (int r = first; r <= last; ++r) {
+            CellRef& ref = column.cells[static_cast<size_t>(r)];
+            column.garbage += ref.length;
+            ref = CellRef{};
+        }
+        if (!column.checks.empty()) {
+            std::fill(column.checks.begin() + first, column.checks.begin() + last + 1, 0);
+        }
+    }
+    NotifyReset();
+}
+
+void StringGrid::Empty() {
+    BeginUpdate();
+    ClearRows(1, rowCount_ - 1);
+    SetRowCount(2);
+    EndUpdate();
+}
+
+void StringGrid::BeginUpdate() {
+    ++updateDepth_;
+}
+
+void StringGrid::EndUpdate() {
+    if (updateDepth_ > 0 && --updateDepth_ == 0) {
+        NotifyReset();
+    }
+}
+
+void StringGrid::Compact(Column& column) {
+    std::string text;
+    text.reserve(column.text.size() - std::min<std::uint64_t>(column.garbage, column.text.size()));
+    for (auto& ref : column.cells) {
+        const std::uint64_t offset = text.size();
+        text.append(column.text, ref.offset, ref.length);
+        ref.offset = offset;
+    }
+    column.text.swap(text);
+    column.garbage = 0;
+}
+
+void StringGrid::NotifyReset() {
+    if (observer_ != nullptr && updateDepth_ == 0) {
+        observer_->OnGridReset();
+    }
+}
+
+void StringGrid::NotifyCell(int col, int row) {
+    if (observer_ != nullptr && updateDepth_ == 0) {
+        observer_->OnCellChanged(col, row);
+    }
+}
+
+} // namespace engine

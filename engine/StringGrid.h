@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// Told of changes to a grid, so that a view can follow it (the window's table model).
+class GridObserver {
+public:
+    virtual ~GridObserver() = default;
+    // Rows or columns were added or removed, or a batch update ended: reread everything.
+    virtual void OnGridReset() = 0;
+    // One cell's text or check box changed (outside a batch update).
+    virtual void OnCellChanged(int col, int row) = 0;
+};
+
+// A grid of text cells without any toolkit: cells are code page 1250 texts addressed as
+// (column, row), row 0 being the header row. Cells are kept per column in one growing buffer,
+// so a million rows cost little more than their text.
+class StringGrid {
+public:
+    explicit StringGrid(int colCount = 1, int rowCount = 2);
+
+    int ColCount() const { return colCount_; }
+    int RowCount() const { return rowCount_; }
+    void SetColCount(int count);
+    // New rows are empty; rows cut off are forgotten.
+    void SetRowCount(int count);
+
+    // The text of a cell; empty outside the grid.
+    std::string_view Cell(int col, int row) const;
+    // Sets a cell's text; cells outside the grid are ignored.
+    void SetCell(int col, int row, std::string_view text);
+
+    // Check boxes (only cells that were given one have one).
+    void AddCheckBox(int col, int row, bool checked);
+    bool HasCheckBox(int col, int row) const;
+    bool IsChecked(int col, int row) const;
+    // Sets the state of an existing check box; false when the cell has none.
+    bool SetChecked(int col, int row, bool checked);
+
+    // Clears the texts and check boxes of rows first..last (inclusive).
+    void ClearRows(int first, int last);
+    // Empties the grid: rows 1 to the last cleared, row count 2 (header and one empty row).
+    void Empty();
+
+    // Between BeginUpdate and EndUpdate no cell change is reported; EndUpdate reports a reset.
+    void BeginUpdate();
+    void EndUpdate();
+
+    void SetObserver(GridObserver* observer) { observer_ = observer; }
+
+private:
+    struct CellRef {
+        std::uint64_t offset = 0;
+        std::uint32_t length = 0;
+    };
+    struct Column {
+        std::string text;           // all cell texts of the column, one after another
+        std::vector<CellRef> cells; // one per row
+        std::vector<std::uint8_t> checks; // 0 none, 1 unchecked, 2 checked; empty when unused
+        std::uint64_t garbage = 0;  // bytes of text no longer referenced
+    };
+
+    bool Inside(int col, int row) const;
+    void Compact(Column& column);
+    void NotifyReset();
+    void NotifyCell(int col, int row);
+
+    int colCount_;
+    int rowCount_;
+    std::vector<Column> columns_;
+    int updateDepth_ = 0;
+    GridObserver* observer_ = nullptr;
+};
+
+} // namespace engine

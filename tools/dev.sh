@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# dev.sh run   installs what is missing, builds and starts the program
+# dev.sh test  installs what is missing, builds and runs every test (the short fuzz runs included)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash tools/install-deps.sh
+
+jobs=$(nproc)
+preset=default
+if [ "${CI:-}" = "true" ]; then
+  preset=ci
+fi
+
+case "${1:-}" in
+  run)
+    cmake --preset "$preset" >/dev/null
+    cmake --build build -j "$jobs" --target GML_Kavel
+    exec ./build/app/GML_Kavel
+    ;;
+  test)
+    cmake --preset "$preset"
+    cmake --build build -j "$jobs"
+    ctest --test-dir build --output-on-failure -j "$jobs"
+    # The libFuzzer targets are built with clang in a tree of their own and run briefly.
+    cmake --preset fuzz
+    cmake --build build-fuzz -j "$jobs"
+    ctest --test-dir build-fuzz --output-on-failure -L fuzz
+    ;;
+  *)
+    echo "usage: $0 run|test" >&2
+    exit 2
+    ;;
+esac
