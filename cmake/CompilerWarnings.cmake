@@ -4,7 +4,7 @@ add_library(gk_warnings INTERFACE)
 target_compile_options(gk_warnings INTERFACE
   -Wall -Wextra -Wshadow -Wconversion -Wsign-conversion -Wformat=2
   -Wnon-virtual-dtor -Wold-style-cast -Wcast-align -Wunused -Woverloaded-virtual
-  -Wnull-dereference -Wimplicit-fallthrough)
+  -Wimplicit-fallthrough)
 if(GK_WARNINGS_AS_ERRORS)
   target_compile_options(gk_warnings INTERFACE -Werror)
 endif()

@@ -60,10 +60,10 @@ private:
         std::uint32_t length = 0;
     };
     struct Column {
-        std::string text;           // all cell texts of the column, one after another
-        std::vector<CellRef> cells; // one per row
+        std::string text;                 // all cell texts of the column, one after another
+        std::vector<CellRef> cells;       // one per row
         std::vector<std::uint8_t> checks; // 0 none, 1 unchecked, 2 checked; empty when unused
-        std::uint64_t garbage = 0;  // bytes of text no longer referenced
+        std::uint64_t garbage = 0;        // bytes of text no longer referenced
     };
 
     bool Inside(int col, int row) const;

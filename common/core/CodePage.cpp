@@ -19,18 +19,30 @@ struct EncodingInfo {
 };
 
 constexpr EncodingInfo Encodings[] = {
-    {Encoding::Utf8, "UTF-8"},           {Encoding::Utf16LE, "UTF-16LE"},
-    {Encoding::Utf16BE, "UTF-16BE"},     {Encoding::Windows1250, "CP1250"},
-    {Encoding::Windows1251, "CP1251"},   {Encoding::Windows1252, "CP1252"},
-    {Encoding::Windows1253, "CP1253"},   {Encoding::Windows1254, "CP1254"},
-    {Encoding::Windows1255, "CP1255"},   {Encoding::Windows1256, "CP1256"},
-    {Encoding::Windows1257, "CP1257"},   {Encoding::Windows1258, "CP1258"},
-    {Encoding::Iso8859_1, "ISO-8859-1"}, {Encoding::Iso8859_2, "ISO-8859-2"},
-    {Encoding::Iso8859_3, "ISO-8859-3"}, {Encoding::Iso8859_4, "ISO-8859-4"},
-    {Encoding::Iso8859_5, "ISO-8859-5"}, {Encoding::Iso8859_6, "ISO-8859-6"},
-    {Encoding::Iso8859_7, "ISO-8859-7"}, {Encoding::Iso8859_8, "ISO-8859-8"},
-    {Encoding::Iso8859_9, "ISO-8859-9"}, {Encoding::Iso8859_13, "ISO-8859-13"},
-    {Encoding::Iso8859_15, "ISO-8859-15"}, {Encoding::UsAscii, "ASCII"},
+    {Encoding::Utf8, "UTF-8"},
+    {Encoding::Utf16LE, "UTF-16LE"},
+    {Encoding::Utf16BE, "UTF-16BE"},
+    {Encoding::Windows1250, "CP1250"},
+    {Encoding::Windows1251, "CP1251"},
+    {Encoding::Windows1252, "CP1252"},
+    {Encoding::Windows1253, "CP1253"},
+    {Encoding::Windows1254, "CP1254"},
+    {Encoding::Windows1255, "CP1255"},
+    {Encoding::Windows1256, "CP1256"},
+    {Encoding::Windows1257, "CP1257"},
+    {Encoding::Windows1258, "CP1258"},
+    {Encoding::Iso8859_1, "ISO-8859-1"},
+    {Encoding::Iso8859_2, "ISO-8859-2"},
+    {Encoding::Iso8859_3, "ISO-8859-3"},
+    {Encoding::Iso8859_4, "ISO-8859-4"},
+    {Encoding::Iso8859_5, "ISO-8859-5"},
+    {Encoding::Iso8859_6, "ISO-8859-6"},
+    {Encoding::Iso8859_7, "ISO-8859-7"},
+    {Encoding::Iso8859_8, "ISO-8859-8"},
+    {Encoding::Iso8859_9, "ISO-8859-9"},
+    {Encoding::Iso8859_13, "ISO-8859-13"},
+    {Encoding::Iso8859_15, "ISO-8859-15"},
+    {Encoding::UsAscii, "ASCII"},
 };
 constexpr size_t EncodingCount = std::size(Encodings);
 
@@ -178,18 +190,10 @@ std::optional<Encoding> EncodingByName(std::string_view name) {
         Encoding encoding;
     };
     static constexpr Alias Aliases[] = {
-        {"utf-8", Encoding::Utf8},
-        {"utf8", Encoding::Utf8},
-        {"utf-16", Encoding::Utf16LE},
-        {"utf16", Encoding::Utf16LE},
-        {"utf-16le", Encoding::Utf16LE},
-        {"utf-16be", Encoding::Utf16BE},
-        {"us-ascii", Encoding::UsAscii},
-        {"ascii", Encoding::UsAscii},
-        {"latin1", Encoding::Iso8859_1},
-        {"latin2", Encoding::Iso8859_2},
-        {"latin-1", Encoding::Iso8859_1},
-        {"latin-2", Encoding::Iso8859_2},
+        {"utf-8", Encoding::Utf8},       {"utf8", Encoding::Utf8},         {"utf-16", Encoding::Utf16LE},
+        {"utf16", Encoding::Utf16LE},    {"utf-16le", Encoding::Utf16LE},  {"utf-16be", Encoding::Utf16BE},
+        {"us-ascii", Encoding::UsAscii}, {"ascii", Encoding::UsAscii},     {"latin1", Encoding::Iso8859_1},
+        {"latin2", Encoding::Iso8859_2}, {"latin-1", Encoding::Iso8859_1}, {"latin-2", Encoding::Iso8859_2},
     };
     for (const auto& a : Aliases) {
         if (n == a.name) {
@@ -257,8 +261,8 @@ const std::array<unsigned char, 256>& TranscodeTableTo1250(Encoding encoding) {
     std::call_once(once[index], [index, encoding] {
         const auto& decode = DecodeTable(encoding);
         for (unsigned b = 0; b < 256; ++b) {
-            tables[index][b] = static_cast<unsigned char>(
-                decode[b] == Replacement ? '?' : Cp1250FromCodePoint(decode[b]));
+            tables[index][b] =
+                static_cast<unsigned char>(decode[b] == Replacement ? '?' : Cp1250FromCodePoint(decode[b]));
         }
     });
     return tables[index];

@@ -40,8 +40,8 @@ void WriteFileAtomically(std::string_view cp1250Path, std::string_view bytes) {
     const std::string temp = target + ".tmp" + std::to_string(rd() % 1000000u);
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) {
-        throw FileCreateError(cp::Cp1250FromUtf8("Nie można utworzyć pliku ") + std::string(cp1250Path) + ": " +
-                              std::strerror(errno));
+        throw FileCreateError(cp::Cp1250FromUtf8("Nie można utworzyć pliku ") + std::string(cp1250Path) +
+                              ": " + std::strerror(errno));
     }
     const char* p = bytes.data();
     size_t left = bytes.size();
@@ -69,8 +69,8 @@ void WriteFileAtomically(std::string_view cp1250Path, std::string_view bytes) {
     }
     if (error != 0) {
         ::unlink(temp.c_str());
-        throw FileCreateError(cp::Cp1250FromUtf8("Nie można zapisać pliku ") + std::string(cp1250Path) + ": " +
-                              std::strerror(error));
+        throw FileCreateError(cp::Cp1250FromUtf8("Nie można zapisać pliku ") + std::string(cp1250Path) +
+                              ": " + std::strerror(error));
     }
 }
 

@@ -29,14 +29,14 @@ TEST(CodePage, MissingCharactersBecomeNearestOrQuestionMark) {
         const char* cp1250;
     };
     const Case cases[] = {
-        {"ñ", "n"},        // a letter without its accent
-        {"Ω", "?"},        // nothing near it
+        {"ñ", "n"}, // a letter without its accent
+        {"Ω", "?"}, // nothing near it
         {"中", "?"},
-        {"😀", "?"},       // outside the basic plane
-        {"\xC3", "?"},     // truncated sequence
-        {"\xFF", "?"},     // invalid byte
+        {"😀", "?"},              // outside the basic plane
+        {"\xC3", "?"},           // truncated sequence
+        {"\xFF", "?"},           // invalid byte
         {"\xED\xA0\x80", "???"}, // encoded surrogate
-        {"€", "\x80"},     // present in the code page
+        {"€", "\x80"},           // present in the code page
     };
     for (const auto& c : cases) {
         EXPECT_EQ(cp::Cp1250FromUtf8(c.utf8), c.cp1250) << c.utf8;
