@@ -44,7 +44,8 @@ public:
     virtual void InfoAddLine(std::string_view line) = 0;
     virtual std::vector<std::string> InfoLines() = 0;
 
-    // Notepad Memo2, as lines.
+    // Notepad Memo2, as lines: its text split at CR LF (a text ending in CR LF has an empty
+    // last line; an empty text has no line or one empty line).
     virtual std::vector<std::string> NotepadLines() = 0;
     virtual void SetNotepadLines(std::vector<std::string> lines) = 0;
 

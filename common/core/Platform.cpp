@@ -36,9 +36,21 @@ bool DeleteFile(std::string_view cp1250Path) {
 
 void WriteFileAtomically(std::string_view cp1250Path, std::string_view bytes) {
     const std::string target = NativePath(cp1250Path);
+    // The rename below would replace even a file that may not be written; such a file (no
+    // write permission, or the read-only bit cleared as a read-only attribute would be) must
+    // fail as an overwrite in place would. The new file keeps the old file's permissions.
+    mode_t mode = 0644;
+    struct stat old {};
+    if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
+        if ((old.st_mode & S_IWUSR) == 0 || ::access(target.c_str(), W_OK) != 0) {
+            throw FileCreateError(cp::Cp1250FromUtf8("Nie można utworzyć pliku ") + std::string(cp1250Path) +
+                                  ": " + std::strerror(EACCES));
+        }
+        mode = old.st_mode & 07777;
+    }
     std::random_device rd;
     const std::string temp = target + ".tmp" + std::to_string(rd() % 1000000u);
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (fd < 0) {
         throw FileCreateError(cp::Cp1250FromUtf8("Nie można utworzyć pliku ") + std::string(cp1250Path) +
                               ": " + std::strerror(errno));
@@ -57,6 +69,9 @@ void WriteFileAtomically(std::string_view cp1250Path, std::string_view bytes) {
         }
         p += n;
         left -= static_cast<size_t>(n);
+    }
+    if (error == 0 && ::fchmod(fd, mode) != 0) {
+        error = errno;
     }
     if (error == 0 && ::fsync(fd) != 0) {
         error = errno;

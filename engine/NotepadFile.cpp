@@ -1,0 +1,120 @@
+// SPDX-License-Identifier: MIT
+#include "engine/NotepadFile.h"
+
+#include "common/core/CodePage.h"
+#include "common/core/Errors.h"
+#include "common/core/MsgFlags.h"
+#include "common/core/Platform.h"
+#include "common/core/PrMisc.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace engine {
+
+int NotepadLineCount(const NotepadText& lines) {
+    auto count = lines.size();
+    if (count > 0 && lines.back().empty()) {
+        --count;
+    }
+    return static_cast<int>(count);
+}
+
+std::string NotepadFileBytes(const NotepadText& lines) {
+    std::size_t size = 0;
+    for (const auto& line : lines) {
+        size += line.size() + 2;
+    }
+    std::string bytes;
+    bytes.reserve(size);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0) {
+            bytes += "\r\n";
+        }
+        bytes += lines[i];
+    }
+    return bytes;
+}
+
+NotepadText NotepadFromFileBytes(std::string_view bytes) {
+    NotepadText lines;
+    if (bytes.empty()) {
+        return lines;
+    }
+    // A lone CR, a lone LF and a CR LF pair are each one line break.
+    std::string current;
+    const std::size_t n = bytes.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const char c = bytes[i];
+        if (c == '\r' || c == '\n') {
+            lines.push_back(std::move(current));
+            current.clear();
+            if (c == '\r' && i + 1 < n && bytes[i + 1] == '\n') {
+                ++i;
+            }
+        } else {
+            current += c;
+        }
+    }
+    lines.push_back(std::move(current));
+    return lines;
+}
+
+NotepadText ReadNotepadFile(std::string_view cp1250Path) {
+    const int fd = ::open(platform::NativePath(cp1250Path).c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        throw FileOpenError(cp::Cp1250FromUtf8("Nie można otworzyć pliku ") + std::string(cp1250Path) + ": " +
+                            std::strerror(errno));
+    }
+    std::string bytes;
+    char block[65536];
+    int error = 0;
+    for (;;) {
+        const ssize_t got = ::read(fd, block, sizeof block);
+        if (got < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            error = errno;
+            break;
+        }
+        if (got == 0) {
+            break;
+        }
+        bytes.append(block, static_cast<std::size_t>(got));
+    }
+    ::close(fd);
+    if (error != 0) {
+        throw AppError(cp::Cp1250FromUtf8("Błąd odczytu pliku ") + std::string(cp1250Path) + ": " +
+                       std::strerror(error));
+    }
+    return NotepadFromFileBytes(bytes);
+}
+
+std::string NotepadPath(std::string_view reportPathText) {
+    return FileWithoutExt(ToShort(reportPathText)) + ".not";
+}
+
+void SaveNotepad(Workspace& ws, bool showMessage) {
+    const std::string reportPath = ws.host.ReportPathText();
+    if (reportPath.empty()) {
+        return;
+    }
+    const NotepadText lines = ws.host.NotepadLines();
+    if (NotepadLineCount(lines) == 0) {
+        return;
+    }
+    const std::string path = NotepadPath(reportPath);
+    platform::WriteFileAtomically(path, NotepadFileBytes(lines));
+    if (showMessage) {
+        static const std::string kSaved =
+            cp::Cp1250FromUtf8("Zawartość notatnika została zapisana do pliku:\r\r");
+        ws.host.ShowMessageBox(kSaved + path, MsgKindInformation | MsgButtonOk);
+    }
+}
+
+} // namespace engine

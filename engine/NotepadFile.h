@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "engine/Workspace.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// The notepad as it is kept in memory: its text split at CR LF, so a text that ends with
+// CR LF has an empty last line.
+using NotepadText = std::vector<std::string>;
+
+// Number of lines of the notepad: an empty last line does not count.
+int NotepadLineCount(const NotepadText& lines);
+
+// The notepad's bytes as the file holds them: the lines joined by CR LF.
+std::string NotepadFileBytes(const NotepadText& lines);
+
+// The notepad read back from file bytes: every CR or LF that is not part of a CR LF pair
+// becomes CR LF, then the text is split at CR LF.
+NotepadText NotepadFromFileBytes(std::string_view bytes);
+
+// Reads the notepad file of the given path. Throws FileOpenError when it cannot be read.
+NotepadText ReadNotepadFile(std::string_view cp1250Path);
+
+// Path of the notepad file of the report named in FPlik (report base path + ".not").
+std::string NotepadPath(std::string_view reportPathText);
+
+// Saves the notepad beside the report named in FPlik, unless no report is chosen or the
+// notepad has no line. The file is replaced as a whole through a temporary file, so a failed
+// write leaves the earlier one intact; a failure throws FileCreateError. With showMessage the
+// user is told where the notepad went.
+void SaveNotepad(Workspace& ws, bool showMessage);
+
+} // namespace engine

@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "engine/Workspace.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// Severity of a report entry (field Waga of VT_CSV).
+inline constexpr std::int32_t SeverityNone = 0;
+inline constexpr std::int32_t SeverityCritical = 1;
+inline constexpr std::int32_t SeverityNonCritical = 2;
+inline constexpr std::int32_t SeverityNotVerified = 3;
+
+// The text of column "S" of Br_CSV for a severity: "!!", "!", "-" or nothing.
+std::string_view SeverityMark(std::int32_t waga);
+
+// One report entry as the parse hands it over (views valid during the call only).
+struct ReportEntry {
+    std::int32_t linia = 0;   // GML line, 0 for none
+    std::int32_t pozycja = 0; // position in that line, 0 for none
+    std::string_view idObj;   // local object id (at most 255 characters)
+    std::string_view opis;    // the entry's text lines joined with ";"
+    std::int32_t waga = SeverityNone;
+};
+
+// Receives the entries of a report in report order.
+class ReportSink {
+public:
+    virtual ~ReportSink() = default;
+    virtual void AddEntry(const ReportEntry& entry) = 0;
+};
+
+// True for a trimmed line that opens a report entry.
+bool IsEntryStartLine(std::string_view trimmed);
+
+// Turns the lines of a report into entries. The number of lines must be known up front: the
+// last line closes the pending entry (and is joined to its text unread); line 0 never closes
+// one. Feed every line once, in order, from index 0.
+class ReportParser {
+public:
+    ReportParser(ReportSink& sink, std::int64_t lineCount) : sink_(sink), lineCount_(lineCount) {}
+
+    void Feed(std::int64_t index, std::string_view line);
+
+private:
+    void Emit();
+    void Reset();
+    void JoinText(std::string_view s);
+
+    ReportSink& sink_;
+    std::int64_t lineCount_;
+    // The pending entry; its strings keep their capacity from entry to entry.
+    std::int32_t linia_ = 0;
+    std::int32_t pozycja_ = 0;
+    std::string idObj_;
+    std::string opis_;
+    std::int32_t waga_ = SeverityNone;
+    std::string scratch_;
+    std::string token_;
+};
+
+// Parses a report held in memory (line rules of TextLineReader) and hands the entries to sink.
+void ParseReportText(std::string_view text, ReportSink& sink);
+
+// Ticks the check boxes of Br_CSV (column 4) for the rows that the check marks file lists;
+// lines that name no data row are skipped. The file is only read.
+void ApplyCheckMarks(StringGrid& grid, std::string_view checkMarksPath);
+
+} // namespace engine

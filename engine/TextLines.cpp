@@ -1,0 +1,149 @@
+// SPDX-License-Identifier: MIT
+#include "engine/TextLines.h"
+
+#include "common/core/CodePage.h"
+#include "common/core/Errors.h"
+#include "common/core/Platform.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace engine {
+
+namespace {
+
+// Position of the first CR, LF or 0 byte in [p, end), or end.
+const char* FindLineEnd(const char* p, const char* end) {
+    // Every byte that can end a line is below 14; most text bytes are not, so one compare
+    // per byte decides.
+    while (p < end) {
+        const auto c = static_cast<unsigned char>(*p);
+        if (c <= '\r' && (c == '\r' || c == '\n' || c == 0)) {
+            return p;
+        }
+        ++p;
+    }
+    return end;
+}
+
+} // namespace
+
+TextLineReader::TextLineReader(std::string_view cp1250Path, std::size_t blockSize)
+    : path_(cp1250Path), blockSize_(blockSize < 16 ? 16 : blockSize) {
+    fd_ = ::open(platform::NativePath(cp1250Path).c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd_ < 0) {
+        throw FileOpenError(cp::Cp1250FromUtf8("Nie można otworzyć pliku ") + path_ + ": " +
+                            std::strerror(errno));
+    }
+    buffer_.resize(blockSize_);
+}
+
+TextLineReader::~TextLineReader() {
+    if (fd_ >= 0) {
+        ::close(fd_);
+    }
+}
+
+void TextLineReader::Rewind() {
+    if (::lseek(fd_, 0, SEEK_SET) < 0) {
+        throw AppError(cp::Cp1250FromUtf8("Błąd odczytu pliku ") + path_ + ": " + std::strerror(errno));
+    }
+    pos_ = end_ = 0;
+    eof_ = false;
+    skipLf_ = false;
+}
+
+bool TextLineReader::Fill() {
+    if (eof_) {
+        return false;
+    }
+    // Keep the unread bytes (an unfinished line) at the front, and make room for a block.
+    if (pos_ > 0) {
+        std::memmove(buffer_.data(), buffer_.data() + pos_, end_ - pos_);
+        end_ -= pos_;
+        pos_ = 0;
+    }
+    if (buffer_.size() - end_ < blockSize_ / 2) {
+        buffer_.resize(buffer_.size() + blockSize_);
+    }
+    for (;;) {
+        const ssize_t n = ::read(fd_, buffer_.data() + end_, buffer_.size() - end_);
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            throw AppError(cp::Cp1250FromUtf8("Błąd odczytu pliku ") + path_ + ": " + std::strerror(errno));
+        }
+        if (n == 0) {
+            eof_ = true;
+            return false;
+        }
+        // A 0 byte ends the text: what follows it is never looked at.
+        const void* nul = std::memchr(buffer_.data() + end_, 0, static_cast<std::size_t>(n));
+        if (nul != nullptr) {
+            end_ = static_cast<std::size_t>(static_cast<const char*>(nul) - buffer_.data());
+            eof_ = true;
+            return true;
+        }
+        end_ += static_cast<std::size_t>(n);
+        return true;
+    }
+}
+
+bool TextLineReader::Next(std::string_view& line) {
+    if (skipLf_) {
+        if (pos_ == end_) {
+            Fill();
+        }
+        if (pos_ < end_ && buffer_[pos_] == '\n') {
+            ++pos_;
+        }
+        skipLf_ = false;
+    }
+    std::size_t scanned = pos_;
+    for (;;) {
+        const char* base = buffer_.data();
+        const char* hit = FindLineEnd(base + scanned, base + end_);
+        if (hit != base + end_) {
+            const auto at = static_cast<std::size_t>(hit - base);
+            line = std::string_view(base + pos_, at - pos_);
+            pos_ = at + 1;
+            if (*hit == '\r') {
+                if (pos_ < end_) {
+                    if (buffer_[pos_] == '\n') {
+                        ++pos_;
+                    }
+                } else {
+                    skipLf_ = true;
+                }
+            }
+            return true;
+        }
+        scanned = end_ - pos_; // relative: Fill moves the unread bytes to the front
+        if (!Fill()) {
+            // End of the text: an unfinished last line counts, an empty remainder does not.
+            if (pos_ < end_) {
+                line = std::string_view(buffer_.data() + pos_, end_ - pos_);
+                pos_ = end_;
+                return true;
+            }
+            return false;
+        }
+        scanned += pos_;
+    }
+}
+
+std::int64_t CountTextLines(std::string_view cp1250Path) {
+    TextLineReader reader(cp1250Path);
+    std::int64_t count = 0;
+    std::string_view line;
+    while (reader.Next(line)) {
+        ++count;
+    }
+    return count;
+}
+
+} // namespace engine

@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// Reads a text file as a list of lines, in large blocks and without an allocation per line.
+// A line ends at CR LF, at a lone CR or at a lone LF; a final line break adds no empty line;
+// a 0 byte ends the text (nothing after it is read). Throws FileOpenError when the file cannot
+// be opened and AppError when reading fails.
+class TextLineReader {
+public:
+    static constexpr std::size_t DefaultBlockSize = std::size_t{4} << 20;
+
+    explicit TextLineReader(std::string_view cp1250Path, std::size_t blockSize = DefaultBlockSize);
+    ~TextLineReader();
+    TextLineReader(const TextLineReader&) = delete;
+    TextLineReader& operator=(const TextLineReader&) = delete;
+
+    // The next line without its line break; valid until the next call. False at the end.
+    bool Next(std::string_view& line);
+
+    // Starts again from the first line.
+    void Rewind();
+
+private:
+    // Reads more bytes behind the unread ones; false at the end of the file.
+    bool Fill();
+
+    std::string path_;
+    int fd_ = -1;
+    std::string buffer_;
+    std::size_t blockSize_;
+    std::size_t pos_ = 0; // first unread byte of buffer_
+    std::size_t end_ = 0; // one past the last valid byte of buffer_
+    bool eof_ = false;    // the file has no more bytes (or a 0 byte was met)
+    bool skipLf_ = false; // the last line ended at a CR: an LF right after it belongs to it
+};
+
+// Number of lines of a file by the rules of TextLineReader.
+std::int64_t CountTextLines(std::string_view cp1250Path);
+
+// Splits a text held in memory by the rules of TextLineReader and calls onLine for each line.
+template <typename F> void ForEachTextLine(std::string_view text, F&& onLine) {
+    const std::size_t nul = text.find('\0');
+    if (nul != std::string_view::npos) {
+        text = text.substr(0, nul);
+    }
+    std::size_t start = 0;
+    const std::size_t n = text.size();
+    std::size_t i = 0;
+    while (i < n) {
+        const char c = text[i];
+        if (c == '\r' || c == '\n') {
+            onLine(text.substr(start, i - start));
+            ++i;
+            if (c == '\r' && i < n && text[i] == '\n') {
+                ++i;
+            }
+            start = i;
+        } else {
+            ++i;
+        }
+    }
+    if (start < n) {
+        onLine(text.substr(start));
+    }
+}
+
+} // namespace engine
