@@ -3,19 +3,34 @@
 
 #include "engine/Host.h"
 #include "engine/StringGrid.h"
+#include "engine/VirtualTable.h"
 
 namespace engine {
 
-// The window's data that the engine works on, without any toolkit: the four grids (and the
-// two in-memory tables), plus the host through which it reaches the screen.
+// Gives a table the design-time fields of VT_CSV, the report rows: Linia, Linia_Poz (integers),
+// ID_Obj (string of 100), Opis (memo), Waga (integer); no index.
+void DefineReportRowTable(VirtualTable& table);
+
+// Gives a table the design-time fields of VT_Linia_Poz, the object line ranges: Linia_Nr_od,
+// Linia_Nr_Do (integers), Linia_Poz_Od, Linia_Poz_Do (floats), ID_Obj (string of 100), in the
+// order Linia_Nr_od, Linia_Poz_Od, Linia_Nr_Do, Linia_Poz_Do, ID_Obj; index field Linia_Nr_Od.
+void DefineObjectRangeTable(VirtualTable& table);
+
+// The window's data that the engine works on, without any toolkit: the four grids and the two
+// in-memory tables, plus the host through which it reaches the screen.
 struct Workspace {
-    explicit Workspace(Host& h) : host(h) {}
+    explicit Workspace(Host& h) : host(h) {
+        DefineReportRowTable(VT_CSV);
+        DefineObjectRangeTable(VT_Linia_Poz);
+    }
 
     Host& host;
     StringGrid Br_CSV{5, 2};    // report entries: S, Linia, ID Lokalny, Opis błędu, Spr
     StringGrid Br_GML{4, 2};    // lines of the object of an entry or a hit: S, Linia, Tag, Treść
     StringGrid Br_Link{4, 2};   // lines of a linked object: S, Linia, Tag, Treść
     StringGrid Br_Szukaj{3, 2}; // search hits: S, Linia, Znaleziono
+    VirtualTable VT_CSV;        // report rows, in report order (closed until an analysis)
+    VirtualTable VT_Linia_Poz;  // object line ranges, in the order of Linia_Nr_Od (closed until an analysis)
 };
 
 } // namespace engine
