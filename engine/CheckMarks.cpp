@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: MIT
+#include "engine/CheckMarks.h"
+
+#include "common/core/Platform.h"
+#include "common/core/PrMisc.h"
+
+namespace engine {
+
+namespace {
+
+// Shows the hourglass for its lifetime; the default cursor comes back on every path.
+class HourglassCursor {
+public:
+    explicit HourglassCursor(Host& host) : host_(host) { host_.SetCursor(CursorShape::Hourglass); }
+    ~HourglassCursor() { host_.SetCursor(CursorShape::Default); }
+    HourglassCursor(const HourglassCursor&) = delete;
+    HourglassCursor& operator=(const HourglassCursor&) = delete;
+
+private:
+    Host& host_;
+};
+
+} // namespace
+
+std::string CheckMarksText(const StringGrid& reportGrid) {
+    std::string text;
+    for (int row = 1; row < reportGrid.RowCount(); ++row) {
+        if (reportGrid.IsChecked(CheckMarksColumn, row)) {
+            text += IntToStrShort(row);
+            text += "\r\n";
+        }
+    }
+    return text;
+}
+
+void Br_CSVCheckBoxClick(Workspace& ws, int /*col*/, int row, bool /*state*/) {
+    if (row == 0) {
+        return;
+    }
+    // The report base path of the report that FPlik names now, not of the one loaded.
+    const ShortText base = FileWithoutExt(ToShort(ws.host.ReportPathText()));
+    if (base.empty()) {
+        return; // no report named: there is no file to keep the marks in
+    }
+    HourglassCursor hourglass(ws.host);
+    // The list is rebuilt from every box, the clicked one included, whatever state came with
+    // the event.
+    platform::WriteFileAtomically(base + ".spr", CheckMarksText(ws.Br_CSV));
+}
+
+} // namespace engine

@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "engine/StringGrid.h"
+#include "engine/Workspace.h"
+
+#include <string>
+
+namespace engine {
+
+// Column of Br_CSV that holds the check boxes ("Spr").
+inline constexpr int CheckMarksColumn = 4;
+
+// The content of a CheckMarksFile for the ticked boxes of Br_CSV: the numbers of the ticked
+// data rows in ascending order, each followed by CR LF; empty when none is ticked.
+std::string CheckMarksText(const StringGrid& reportGrid);
+
+// After the user changed the check box of Br_CSV's row `row`: writes the whole CheckMarksFile
+// (report base path of the path now in FPlik + ".spr") from the states of all boxes, replacing
+// the file atomically. Nothing happens for the header row or when FPlik names no report.
+// Throws FileCreateError when the file cannot be written; the grid keeps its ticks.
+void Br_CSVCheckBoxClick(Workspace& ws, int col, int row, bool state);
+
+} // namespace engine

@@ -1,0 +1,152 @@
+// SPDX-License-Identifier: MIT
+#include "engine/CheckMarks.h"
+
+#include "RecordingHost.h"
+#include "common/core/Errors.h"
+#include "engine/ReportReader.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <vector>
+
+namespace {
+
+using testing_support::ReadBytes;
+using testing_support::RecordingHost;
+using testing_support::TempDir;
+
+// Br_CSV as the report reader leaves it: `rows` data rows with unticked boxes.
+void FillReportGrid(engine::StringGrid& grid, int rows) {
+    grid.SetColCount(5);
+    grid.SetRowCount(rows + 1);
+    for (int r = 1; r <= rows; ++r) {
+        grid.SetCell(1, r, std::to_string(r * 10));
+        grid.AddCheckBox(engine::CheckMarksColumn, r, false);
+    }
+}
+
+std::vector<int> TickedRows(const engine::StringGrid& grid) {
+    std::vector<int> rows;
+    for (int r = 1; r < grid.RowCount(); ++r) {
+        if (grid.IsChecked(engine::CheckMarksColumn, r)) {
+            rows.push_back(r);
+        }
+    }
+    return rows;
+}
+
+struct TickCase {
+    const char* name;
+    int rows;
+    std::vector<int> clicks; // rows toggled by the user, in this order
+    const char* file;
+};
+
+void PrintTo(const TickCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class CheckMarksWrite : public testing::TestWithParam<TickCase> {};
+
+// Each click rewrites the whole file from every box; what the last click leaves is checked,
+// and the report reader ticks the same rows from it again.
+TEST_P(CheckMarksWrite, FileHoldsTheTickedRowsAndReadsBack) {
+    const TickCase& c = GetParam();
+    TempDir dir;
+    RecordingHost host;
+    host.reportPath = dir.File("obreb.csv");
+    engine::Workspace ws(host);
+    FillReportGrid(ws.Br_CSV, c.rows);
+    for (const int r : c.clicks) {
+        const bool state = !ws.Br_CSV.IsChecked(engine::CheckMarksColumn, r);
+        ws.Br_CSV.SetChecked(engine::CheckMarksColumn, r, state);
+        engine::Br_CSVCheckBoxClick(ws, engine::CheckMarksColumn, r, state);
+    }
+    const std::string spr = dir.File("obreb.spr");
+    ASSERT_TRUE(std::filesystem::exists(spr));
+    EXPECT_EQ(ReadBytes(spr), c.file);
+
+    engine::StringGrid reloaded;
+    FillReportGrid(reloaded, c.rows);
+    engine::ApplyCheckMarks(reloaded, spr);
+    EXPECT_EQ(TickedRows(reloaded), TickedRows(ws.Br_CSV));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ticks, CheckMarksWrite,
+                         testing::Values(TickCase{"TwelveThenThree", 20, {12, 3}, "3\r\n12\r\n"},
+                                         TickCase{"ThreeThenTwelve", 20, {3, 12}, "3\r\n12\r\n"},
+                                         TickCase{"UntickTheOnlyOne", 20, {7, 7}, ""},
+                                         TickCase{"LastDataRow", 5, {5}, "5\r\n"},
+                                         TickCase{"FirstRow", 5, {1}, "1\r\n"},
+                                         TickCase{"UntickOneOfThree", 12, {10, 2, 11, 2}, "10\r\n11\r\n"}),
+                         [](const testing::TestParamInfo<TickCase>& p) { return p.param.name; });
+
+TEST(CheckMarks, EveryRowOfALargeReport) {
+    engine::StringGrid grid;
+    FillReportGrid(grid, 5000);
+    std::string expected;
+    for (int r = 1; r <= 5000; ++r) {
+        grid.SetChecked(engine::CheckMarksColumn, r, true);
+        expected += std::to_string(r) + "\r\n";
+    }
+    EXPECT_EQ(engine::CheckMarksText(grid), expected);
+}
+
+TEST(CheckMarks, HeaderRowWritesNothing) {
+    TempDir dir;
+    RecordingHost host;
+    host.reportPath = dir.File("obreb.csv");
+    engine::Workspace ws(host);
+    FillReportGrid(ws.Br_CSV, 3);
+    ws.Br_CSV.SetChecked(engine::CheckMarksColumn, 2, true);
+    engine::Br_CSVCheckBoxClick(ws, engine::CheckMarksColumn, 0, true);
+    EXPECT_FALSE(std::filesystem::exists(dir.File("obreb.spr")));
+    EXPECT_TRUE(host.cursors.empty());
+}
+
+// The marks follow the path now in FPlik, cut at the first dot of the name like every file
+// of an analysis.
+TEST(CheckMarks, FileGoesBesideThePathNowInTheEdit) {
+    TempDir dir;
+    RecordingHost host;
+    host.reportPath = dir.File("obreb.csv");
+    engine::Workspace ws(host);
+    FillReportGrid(ws.Br_CSV, 3);
+    host.reportPath = dir.File("inny.kopia.csv");
+    ws.Br_CSV.SetChecked(engine::CheckMarksColumn, 2, true);
+    engine::Br_CSVCheckBoxClick(ws, engine::CheckMarksColumn, 2, true);
+    EXPECT_EQ(ReadBytes(dir.File("inny.spr")), "2\r\n");
+    EXPECT_FALSE(std::filesystem::exists(dir.File("obreb.spr")));
+    EXPECT_EQ(host.cursors, (std::vector{engine::CursorShape::Hourglass, engine::CursorShape::Default}));
+}
+
+// No report named: no stray ".spr" file in the working folder.
+TEST(CheckMarks, EmptyReportPathWritesNothing) {
+    TempDir dir;
+    const auto cwd = std::filesystem::current_path();
+    std::filesystem::current_path(dir.Path());
+    RecordingHost host;
+    engine::Workspace ws(host);
+    FillReportGrid(ws.Br_CSV, 3);
+    ws.Br_CSV.SetChecked(engine::CheckMarksColumn, 1, true);
+    engine::Br_CSVCheckBoxClick(ws, engine::CheckMarksColumn, 1, true);
+    EXPECT_TRUE(std::filesystem::is_empty(dir.Path()));
+    std::filesystem::current_path(cwd);
+}
+
+// A report path whose folder is gone: the error reaches the caller, the ticks stay in the grid
+// and the cursor is back to normal.
+TEST(CheckMarks, MissingFolderThrowsAndKeepsTheTicks) {
+    TempDir dir;
+    RecordingHost host;
+    host.reportPath = dir.File("usuniety/obreb.csv");
+    engine::Workspace ws(host);
+    FillReportGrid(ws.Br_CSV, 3);
+    ws.Br_CSV.SetChecked(engine::CheckMarksColumn, 3, true);
+    EXPECT_THROW(engine::Br_CSVCheckBoxClick(ws, engine::CheckMarksColumn, 3, true), FileCreateError);
+    EXPECT_TRUE(ws.Br_CSV.IsChecked(engine::CheckMarksColumn, 3));
+    EXPECT_EQ(host.cursors.back(), engine::CursorShape::Default);
+}
+
+} // namespace
