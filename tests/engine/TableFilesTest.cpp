@@ -1,0 +1,329 @@
+// SPDX-License-Identifier: MIT
+#include "engine/TableFiles.h"
+#include "engine/Workspace.h"
+
+#include "RecordingHost.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace {
+
+using engine::FieldType;
+using engine::TableFileError;
+using engine::VirtualTable;
+using testing_support::ReadBytes;
+using testing_support::TempDir;
+using testing_support::WriteBytes;
+
+// Little-endian byte builders for hand-made binary files.
+std::string U16(unsigned v) {
+    return {static_cast<char>(v & 0xFF), static_cast<char>((v >> 8) & 0xFF)};
+}
+std::string U32(std::uint32_t v) {
+    return U16(v & 0xFFFF) + U16(v >> 16);
+}
+std::string F64(double v) {
+    std::string s(8, '\0');
+    std::memcpy(s.data(), &v, 8);
+    return s;
+}
+
+void AddRange(VirtualTable& t, int od, double pozOd, int doLine, double pozDo, std::string_view id) {
+    t.Append();
+    t.SetInteger("Linia_Nr_Od", od);
+    t.SetFloat("Linia_Poz_Od", pozOd);
+    t.SetInteger("Linia_Nr_Do", doLine);
+    t.SetFloat("Linia_Poz_Do", pozDo);
+    t.SetText("ID_Obj", id);
+    t.Post();
+}
+
+void AddRow(VirtualTable& t, int linia, int poz, std::string_view id, std::string_view opis, int waga) {
+    t.Append();
+    t.SetInteger("Linia", linia);
+    t.SetInteger("Linia_Poz", poz);
+    t.SetText("ID_Obj", id);
+    t.SetText("Opis", opis);
+    t.SetInteger("Waga", waga);
+    t.Post();
+}
+
+// Every definition and every value of two tables, in their order, as one comparable text.
+std::string Dump(const VirtualTable& t) {
+    std::string s;
+    for (const auto& f : t.Fields()) {
+        s += f.name + ":" + std::to_string(static_cast<int>(f.type)) + ":" + std::to_string(f.size) + ":" +
+             std::to_string(f.precision) + "|";
+    }
+    for (std::size_t r = 0; r < t.RecordCount(); ++r) {
+        s += "\n";
+        for (int f = 0; f < t.FieldCount(); ++f) {
+            if (t.NullAt(f, r)) {
+                s += "<null>";
+            } else if (t.Field(f).type == FieldType::Integer) {
+                s += std::to_string(t.IntegerAt(f, r));
+            } else if (t.Field(f).type == FieldType::Float) {
+                s += engine::FloatToText(t.FloatAt(f, r));
+            } else {
+                s += "[" + std::string(t.TextAt(f, r)) + "]";
+            }
+            s += ",";
+        }
+    }
+    return s;
+}
+
+VirtualTable SampleRows() {
+    VirtualTable t;
+    engine::DefineReportRowTable(t);
+    t.Open();
+    AddRow(t, 12, 5, "PL.1", "Weryfikacje składniowe;a;b", 1);
+    AddRow(t, 0, 0, "", "", 0); // empty id (not null), null memo
+    t.Append();                 // every field null
+    t.Post();
+    AddRow(t, -3, 2147483647, "it's & <x> \"q\"",
+           std::string("tab\there\r\nnext\rcr\nlf\x01\x7f\x81\xb9", 30), 3);
+    return t;
+}
+
+VirtualTable SampleRanges() {
+    VirtualTable t;
+    engine::DefineObjectRangeTable(t);
+    t.Open();
+    AddRange(t, 3, 258, 9, 543, "p7");
+    AddRange(t, 11, 123456789012.0, 4990, 4294967298.0, "urn:pzgik:id:PL.PZGiK.1.AB:12");
+    return t;
+}
+
+TEST(BinaryTableFile, LayoutIsExactByteForByte) {
+    VirtualTable t;
+    t.AddField("Nr", FieldType::Integer);
+    t.AddField("Poz", FieldType::Float);
+    t.AddField("Id", FieldType::String, 100);
+    t.AddField("Opis", FieldType::Memo);
+    t.Open();
+    t.Append();
+    t.SetInteger("Nr", -2);
+    t.SetFloat("Poz", 258);
+    t.SetText("Id", "");
+    t.SetText("Opis", "ab");
+    t.Post();
+    t.Append();
+    t.Post();
+    const std::string expected = U16(3) + U16(4) +                                 // version, N
+                                 U16(2) + "Nr" + U16(3) + U16(0) + U32(0) +        //
+                                 U16(3) + "Poz" + U16(6) + U16(0) + U32(0) +       //
+                                 U16(2) + "Id" + U16(1) + U16(100) + U32(0) +      //
+                                 U16(4) + "Opis" + U16(16) + U16(0) + U32(0) +     //
+                                 U16(0) + U32(2) +                                 // M, R
+                                 U32(4) + U32(0xFFFFFFFEU) + U32(8) + F64(258.0) + //
+                                 U32(1) + std::string(1, '\0') + U32(2) + "ab" +   // empty text: one 0 byte
+                                 U32(0) + U32(0) + U32(0) + U32(0);                // all null
+    EXPECT_EQ(engine::BinaryTableBytes(t), expected);
+
+    VirtualTable empty;
+    engine::DefineReportRowTable(empty);
+    const std::string bytes = engine::BinaryTableBytes(empty);
+    EXPECT_EQ(bytes.substr(0, 4), U16(3) + U16(5));
+    EXPECT_EQ(bytes.substr(bytes.size() - 6), U16(0) + U32(0)); // ends after R = 0
+}
+
+TEST(BinaryTableFile, TablesAndFilesRoundTrip) {
+    TempDir dir;
+    VirtualTable tables[] = {SampleRows(), SampleRanges()};
+    for (VirtualTable* t : {&tables[0], &tables[1]}) {
+        const std::string path = dir.File("t.dat");
+        engine::SaveToFile(*t, path);
+        const std::string bytes = ReadBytes(path);
+        EXPECT_EQ(bytes, engine::BinaryTableBytes(*t));
+
+        VirtualTable loaded;
+        loaded.AddField("Stare", FieldType::Integer); // replaced by the file's definitions
+        engine::LoadFromFile(loaded, path);
+        EXPECT_TRUE(loaded.Active());
+        EXPECT_EQ(loaded.RecNo(), 0U);
+        EXPECT_EQ(Dump(loaded), Dump(*t));
+        EXPECT_EQ(engine::BinaryTableBytes(loaded), bytes);
+    }
+}
+
+TEST(BinaryTableFile, OlderLayoutsAndStoredFieldObjectsAreRead) {
+    // Version 0: no precision, no field objects, 2-byte value lengths.
+    const std::string v0 = U16(0) + U16(1) + U16(1) + "A" + U16(3) + U16(0) + U32(1) + U16(4) + U32(7);
+    // Version 2: field objects present (skipped), 4-byte lengths, no precision word.
+    const std::string v2 = U16(2) + U16(1) + U16(1) + "A" + U16(3) + U16(0) + U16(1) + U16(1) + "A" + U16(0) +
+                           U16(3) + U16(0) + U32(1) + U32(4) + U32(7);
+    for (const std::string& bytes : {v0, v2}) {
+        VirtualTable t;
+        engine::LoadBinaryTable(t, bytes);
+        ASSERT_EQ(t.RecordCount(), 1U);
+        EXPECT_EQ(t.AsInteger("a"), 7);
+    }
+}
+
+TEST(BinaryTableFile, DamagedFilesFailClearlyAndKeepTheDefinitions) {
+    const std::string good = engine::BinaryTableBytes(SampleRows());
+    // Every cut of a sound file is a read error.
+    for (std::size_t n = 0; n < good.size(); ++n) {
+        VirtualTable t;
+        engine::DefineReportRowTable(t);
+        try {
+            engine::LoadBinaryTable(t, good.substr(0, n));
+            ADD_FAILURE() << "cut at " << n << " was loaded";
+        } catch (const TableFileError& e) {
+            EXPECT_STREQ(e.what(), "Stream read error") << n;
+        }
+        EXPECT_FALSE(t.Active());
+        EXPECT_EQ(t.RecordCount(), 0U);
+        EXPECT_EQ(t.FieldCount(), 5);
+    }
+    const std::string head = U16(3) + U16(1) + U16(1) + "A" + U16(3) + U16(0) + U32(0) + U16(0);
+    struct Case {
+        const char* what;
+        std::string bytes;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"record count beyond the file", head + U32(0x7FFFFFFF) + U32(4) + U32(1), "Stream read error"},
+        {"negative record count", head + U32(0xFFFFFFFFU), "Stream read error"},
+        {"value longer than the file", head + U32(1) + U32(0xFFFFFFF0U), "Stream read error"},
+        {"field object list beyond the file", U16(3) + U16(0) + U16(0xFFFF) + U16(0xFFFF) + "x" + U32(0),
+         "Stream read error"},
+        {"unknown type code", U16(3) + U16(1) + U16(1) + "A" + U16(9) + U16(0) + U32(0) + U16(0) + U32(0),
+         "Data type is not supported"},
+        {"integer of 2 bytes", head + U32(1) + U32(2) + U16(5), "Invalid integer value in table file"},
+        {"newer version", U16(4) + U16(0) + U16(0) + U32(0), "Unsupported table file version 4"},
+        {"records without fields", U16(3) + U16(0) + U16(0) + U32(5),
+         "Table file holds records but no fields"},
+    };
+    for (const Case& c : cases) {
+        VirtualTable t;
+        try {
+            engine::LoadBinaryTable(t, c.bytes);
+            ADD_FAILURE() << c.what;
+        } catch (const TableFileError& e) {
+            EXPECT_STREQ(e.what(), c.message) << c.what;
+        }
+    }
+}
+
+TEST(BinaryTableFile, StringValuesKeepTheirSizeAndEndAtAZeroByte) {
+    const std::string bytes = U16(3) + U16(1) + U16(1) + "S" + U16(1) + U16(3) + U32(0) + U16(0) + U32(2) +
+                              U32(5) + "abcde" + U32(4) + std::string("x\0yz", 4);
+    VirtualTable t;
+    engine::LoadBinaryTable(t, bytes);
+    EXPECT_EQ(t.TextAt(0, 0), "abc");
+    EXPECT_EQ(t.TextAt(0, 1), "x");
+}
+
+TEST(TableFiles, MissingFileAndUnwritablePathRaiseTheFileErrors) {
+    TempDir dir;
+    VirtualTable t;
+    EXPECT_THROW(engine::LoadFromFile(t, dir.File("none.dat")), FileOpenError);
+    EXPECT_THROW(engine::LoadFromFile(t, dir.Path().string()), FileOpenError); // a folder
+    EXPECT_THROW(engine::SaveToFile(SampleRows(), dir.File("no/such/folder.dat")), FileCreateError);
+    EXPECT_THROW(engine::SaveToXml(SampleRows(), dir.File("no/such/folder.xml")), FileCreateError);
+}
+
+TEST(TableFiles, LayoutIsToldByTheFirstBytes) {
+    struct Case {
+        const char* head;
+        bool xml;
+    };
+    const Case cases[] = {{"<xml xmlns", true}, {"<XML>", true},        {"\xEF\xBB\xBF<xml ", true},
+                          {"<?xml ver", true},  {"<?XmL", true},        {"<xm", false},
+                          {"<x:row", false},    {" <xml", false},       {"\x03\x00\x05\x00", false},
+                          {"", false},          {"\xEF\xBB\xBF", false}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(engine::LooksLikeXmlTable(c.head), c.xml) << c.head;
+    }
+}
+
+TEST(RowsetXmlFile, WorkedExampleIsExactByteForByte) {
+    VirtualTable t;
+    engine::DefineObjectRangeTable(t);
+    t.Open();
+    AddRange(t, 3, 258, 9, 543, "p7");
+    const std::string expected =
+        "<xml xmlns:s='uuid:BDC6E3F0-6DA3-11d1-A2A3-00AA00C14882' "
+        "xmlns:dt='uuid:C2F41010-65B3-11d1-A29F-00AA00C14882' xmlns:rs='urn:schemas-microsoft-com:rowset' "
+        "xmlns:z='#RowsetSchema'>\r\n"
+        "  <s:Schema id='RowsetSchema'>\r\n"
+        "    <s:ElementType name='row' content='eltOnly' rs:updatable='true'>\r\n"
+        "      <s:AttributeType name='Linia_Nr_od' rs:number='1' rs:nullable='true' "
+        "rs:writeunknown='true'>\r\n"
+        "        <s:datatype dt:type='int' dt:maxLength='4' rs:precision='10' />\r\n"
+        "      </s:AttributeType>\r\n"
+        "      <s:AttributeType name='Linia_Poz_Od' rs:number='2' rs:nullable='true' "
+        "rs:writeunknown='true'>\r\n"
+        "        <s:datatype dt:type='r4' dt:maxLength='4' rs:precision='0' />\r\n"
+        "      </s:AttributeType>\r\n"
+        "      <s:AttributeType name='Linia_Nr_Do' rs:number='3' rs:nullable='true' "
+        "rs:writeunknown='true'>\r\n"
+        "        <s:datatype dt:type='int' dt:maxLength='4' rs:precision='10' />\r\n"
+        "      </s:AttributeType>\r\n"
+        "      <s:AttributeType name='Linia_Poz_Do' rs:number='4' rs:nullable='true' "
+        "rs:writeunknown='true'>\r\n"
+        "        <s:datatype dt:type='r4' dt:maxLength='4' rs:precision='0' />\r\n"
+        "      </s:AttributeType>\r\n"
+        "      <s:AttributeType name='ID_Obj' rs:number='5' rs:nullable='true' rs:writeunknown='true'>\r\n"
+        "        <s:datatype dt:type='string' dt:maxLength='100' rs:dbtype='str' />\r\n"
+        "      </s:AttributeType>\r\n"
+        "      <s:extends type='rs:rowbase' />\r\n"
+        "    </s:ElementType>\r\n"
+        "  </s:Schema>\r\n"
+        "  <rs:data>\r\n"
+        "    <z:row Linia_Nr_od='3' Linia_Poz_Od='258' Linia_Nr_Do='9' Linia_Poz_Do='543' ID_Obj='p7' />\r\n"
+        "  </rs:data>\r\n"
+        "</xml>";
+    EXPECT_EQ(engine::XmlTableBytes(t), expected);
+
+    TempDir dir;
+    engine::SaveToXml(t, dir.File("t.xml"));
+    EXPECT_EQ(ReadBytes(dir.File("t.xml")), expected);
+
+    t.Clear();
+    const std::string empty = engine::XmlTableBytes(t);
+    EXPECT_NE(empty.find("\r\n  <rs:data>\r\n  </rs:data>\r\n</xml>"), std::string::npos);
+    EXPECT_EQ(empty.back(), '>');
+}
+
+TEST(RowsetXmlFile, ValuesSchemaVariantsAndAliases) {
+    VirtualTable t;
+    t.AddField("Nr", FieldType::Integer);
+    t.AddField("Poz", FieldType::Float, 0, 15);
+    t.AddField("Opis", FieldType::Memo);
+    t.AddField("Pole 2", FieldType::String, 10); // a blank needs an alias
+    t.AddField("2x", FieldType::Integer);        // so does a leading digit
+    engine::FieldDef req{"Wym", FieldType::String, 4, 0, true, true};
+    t.AddField(req);
+    t.Open();
+    t.Append();
+    t.SetInteger("Nr", -5);
+    t.SetFloat("Poz", 0.1);
+    t.SetText("Opis", "it's & <ok> \"q\"\r\n\xb9");
+    t.SetText("Pole 2", "x");
+    t.SetText("Wym", "");
+    t.Post();
+    const std::string xml = engine::XmlTableBytes(t);
+    const char* expectedParts[] = {
+        "<s:datatype dt:type='float' dt:maxLength='8' rs:precision='15' />",
+        "<s:datatype dt:type='string' dt:maxLength='2147483647' rs:dbtype='str' rs:long='true' />",
+        "<s:AttributeType name='c1' rs:name='Pole 2' rs:number='4' rs:nullable='true' "
+        "rs:writeunknown='true'>",
+        "<s:AttributeType name='c2' rs:name='2x' rs:number='5' rs:nullable='true' rs:writeunknown='true'>",
+        "<s:AttributeType name='Wym' rs:number='6' rs:writeunknown='true'>",
+        "<s:datatype dt:type='string' dt:maxLength='4' rs:dbtype='str' rs:fixedlength='true' "
+        "rs:maybenull='false' />",
+        "<z:row Nr='-5' Poz='0.1' Opis='it&#x27;s &#x26; &#x3c;ok&#x3e; &#x22;q&#x22;&#xd;&#xa;\xc4\x85' "
+        "c1='x' "
+        "Wym='' />",
+    };
+    for (const char* part : expectedParts) {
+        EXPECT_NE(xml.find(part), std::string::npos) << part << "\n" << xml;
+    }
+}
+
+} // namespace
