@@ -1,0 +1,445 @@
+// SPDX-License-Identifier: MIT
+#include "engine/PhraseSearch.h"
+
+#include "common/core/CodePage.h"
+#include "common/core/Errors.h"
+#include "common/core/Platform.h"
+#include "common/core/PrMisc.h"
+#include "engine/ByteSearch.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace engine {
+namespace {
+
+// Reads up to size bytes at the file's current position; 0 at its end.
+std::size_t ReadSome(int fd, char* into, std::size_t size) {
+    for (;;) {
+        const ssize_t n = ::read(fd, into, size);
+        if (n >= 0) {
+            return static_cast<std::size_t>(n);
+        }
+        if (errno != EINTR) {
+            throw AppError(std::string("read: ") + std::strerror(errno));
+        }
+    }
+}
+
+// Reads exactly size bytes at offset (fewer only at the end of the file).
+std::size_t ReadAt(int fd, char* into, std::size_t size, std::int64_t offset) {
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t n =
+            ::pread(fd, into + done, size - done, static_cast<off_t>(offset) + static_cast<off_t>(done));
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            throw AppError(std::string("read: ") + std::strerror(errno));
+        }
+        if (n == 0) {
+            break;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return done;
+}
+
+// The scan behind ScanListingForPhrase. The buffer always begins at the start of a line. Its
+// complete lines (up to its last LF) are a region: regions are searched as a whole for the
+// phrase, and walked line by line only where a line may end at a progress point. The byte
+// count of the lines between is taken from the region's size plus one for every LF without a
+// CR before it (such a line takes one byte less in the file than the count gives it).
+class PhraseScanner {
+public:
+    PhraseScanner(int fd, std::string_view phrase, std::int64_t progressMax, PhraseScanSink& sink,
+                  std::size_t blockSize)
+        : fd_(fd), finder_(phrase),
+          // A line never holds an LF, so a phrase with one is found nowhere.
+          searchable_(!phrase.empty() && phrase.find('\n') == std::string_view::npos), max_(progressMax),
+          sink_(sink), blockSize_(std::max<std::size_t>(blockSize, 1)),
+          longLimit_(std::max<std::size_t>(blockSize_ * 16, phrase.size() + 1)),
+          keep_(std::max<std::size_t>(phrase.size(), 2) - 1) {}
+
+    void Run() {
+        bool anyByte = false;
+        for (;;) {
+            if (buf_.size() < len_ + blockSize_) {
+                buf_.resize(len_ + blockSize_);
+            }
+            const std::size_t n = ReadSome(fd_, buf_.data() + len_, blockSize_);
+            if (n == 0) {
+                break;
+            }
+            anyByte = true;
+            const std::size_t newStart = len_;
+            len_ += n;
+            if (!Digest(newStart)) {
+                return;
+            }
+        }
+        // The last line of a file that does not end with a line break, or the one empty line
+        // of an empty file.
+        if (longLine_) {
+            FinishLongLine(len_, false);
+        } else if (len_ > 0 || !anyByte) {
+            const char* b = buf_.data();
+            if (searchable_ && finder_.Find(b, b + len_) != nullptr) {
+                sink_.OnHit(std::string_view(b, len_));
+            }
+            count_ += static_cast<std::int64_t>(len_) + 2;
+            if (InWindow(count_)) {
+                sink_.OnProgressPoint(count_ / 1024);
+            }
+        }
+    }
+
+private:
+    bool InWindow(std::int64_t c) const {
+        const std::int64_t k = c / 1024;
+        return k % 100 == 0 || k == max_;
+    }
+
+    // The smallest count from c on at which a line's end would be a progress point.
+    std::int64_t NextWindowStart(std::int64_t c) const {
+        const std::int64_t k = c / 1024;
+        if (k % 100 == 0 || k == max_) {
+            return c;
+        }
+        const std::int64_t next100 = (k / 100 + 1) * 100 * 1024;
+        return max_ > k ? std::min(next100, max_ * 1024) : next100;
+    }
+
+    // Drops the first n bytes of the buffer.
+    void Shift(std::size_t n) {
+        std::memmove(buf_.data(), buf_.data() + n, len_ - n);
+        len_ -= n;
+        bufOffset_ += static_cast<std::int64_t>(n);
+    }
+
+    // Works through the buffer after new bytes arrived at newStart; false when stopped.
+    bool Digest(std::size_t newStart) {
+        std::size_t from = newStart; // no LF before this index
+        for (;;) {
+            char* b = buf_.data();
+            if (longLine_) {
+                const auto* lf = static_cast<const char*>(std::memchr(b + from, '\n', len_ - from));
+                const std::size_t limit = lf != nullptr ? static_cast<std::size_t>(lf - b) : len_;
+                if (searchable_ && firstOccEnd_ < 0) {
+                    if (const char* occ = finder_.Find(b, b + limit)) {
+                        firstOccEnd_ = bufOffset_ + (occ - b) + static_cast<std::int64_t>(finder_.Size());
+                    }
+                }
+                if (lf == nullptr) {
+                    // Keep only what an occurrence across the next read, or the CR before the
+                    // line's LF, needs.
+                    Shift(len_ - std::min(len_, keep_));
+                    return true;
+                }
+                if (!FinishLongLine(limit, true)) {
+                    return false;
+                }
+                Shift(limit + 1);
+                from = 0;
+                continue;
+            }
+            const auto* lastLf = static_cast<const char*>(::memrchr(b + from, '\n', len_ - from));
+            if (lastLf != nullptr) {
+                const auto n = static_cast<std::size_t>(lastLf - b) + 1;
+                if (!ProcessRegion(b, n)) {
+                    return false;
+                }
+                Shift(n);
+            }
+            if (len_ < longLimit_) {
+                return true;
+            }
+            // A line longer than the buffer should hold: search it as it streams past and read
+            // it back only when it is a hit.
+            longLine_ = true;
+            longStart_ = bufOffset_;
+            firstOccEnd_ = -1;
+            from = 0;
+        }
+    }
+
+    // Ends the long line whose end (its LF, or the end of the file) is at buffer index end.
+    bool FinishLongLine(std::size_t end, bool terminated) {
+        std::int64_t contentEnd = bufOffset_ + static_cast<std::int64_t>(end);
+        if (terminated && end > 0 && buf_[end - 1] == '\r') {
+            --contentEnd;
+        }
+        const std::int64_t length = contentEnd - longStart_;
+        if (searchable_ && firstOccEnd_ >= 0 && firstOccEnd_ <= contentEnd) {
+            std::string line(static_cast<std::size_t>(length), '\0');
+            line.resize(ReadAt(fd_, line.data(), line.size(), longStart_));
+            sink_.OnHit(line);
+        }
+        longLine_ = false;
+        count_ += length + 2;
+        return !(InWindow(count_) && sink_.OnProgressPoint(count_ / 1024));
+    }
+
+    // Reports the hit lines of b[from, to), where both are line starts.
+    void BulkHits(const char* b, std::size_t from, std::size_t to) {
+        const char* s = b + from;
+        const char* end = b + to;
+        const auto m = static_cast<std::ptrdiff_t>(finder_.Size());
+        while (s < end) {
+            const char* occ = finder_.Find(s, end);
+            if (occ == nullptr) {
+                return;
+            }
+            const auto* lf =
+                static_cast<const char*>(std::memchr(occ, '\n', static_cast<std::size_t>(end - occ)));
+            const auto* before =
+                static_cast<const char*>(::memrchr(s, '\n', static_cast<std::size_t>(occ - s)));
+            const char* lineStart = before != nullptr ? before + 1 : s;
+            const char* contentEnd = (lf > lineStart && lf[-1] == '\r') ? lf - 1 : lf;
+            // An occurrence that takes in the CR of the line's end is not inside the line, and
+            // no later one on the same line can be.
+            if (occ + m <= contentEnd) {
+                sink_.OnHit(std::string_view(lineStart, static_cast<std::size_t>(contentEnd - lineStart)));
+            }
+            s = lf + 1;
+        }
+    }
+
+    // Reports the hits and progress points of the complete lines b[0, n); b[n - 1] is an LF.
+    bool ProcessRegion(const char* b, std::size_t n) {
+        lone_.clear();
+        CollectLoneLineFeeds(std::string_view(b, n), lone_);
+        std::size_t p = 0;  // start of the next line
+        std::size_t li = 0; // first lone LF at or after p
+        while (p < n) {
+            const std::int64_t window = NextWindowStart(count_ + 1);
+            const std::int64_t distance = window - count_;
+            // No line ends at a count of window before p + distance - (lone LFs up to there).
+            const std::size_t reach =
+                distance >= static_cast<std::int64_t>(n - p) ? n : p + static_cast<std::size_t>(distance);
+            const auto loneBefore = static_cast<std::int64_t>(
+                std::lower_bound(lone_.begin() + static_cast<std::ptrdiff_t>(li), lone_.end(), reach) -
+                (lone_.begin() + static_cast<std::ptrdiff_t>(li)));
+            const std::int64_t earliestEnd = static_cast<std::int64_t>(p) + distance - loneBefore;
+            std::size_t zone = n;
+            if (earliestEnd <= static_cast<std::int64_t>(n)) {
+                // The walk starts with the line that holds the byte before earliestEnd.
+                if (earliestEnd - 1 <= static_cast<std::int64_t>(p)) {
+                    zone = p;
+                } else {
+                    const auto lastBefore = static_cast<std::size_t>(earliestEnd - 1);
+                    const auto* lf = static_cast<const char*>(::memrchr(b + p, '\n', lastBefore - p));
+                    zone = lf != nullptr ? static_cast<std::size_t>(lf - b) + 1 : p;
+                }
+            }
+            if (zone > p) {
+                if (searchable_) {
+                    BulkHits(b, p, zone);
+                }
+                const auto liEnd = static_cast<std::size_t>(
+                    std::lower_bound(lone_.begin() + static_cast<std::ptrdiff_t>(li), lone_.end(), zone) -
+                    lone_.begin());
+                count_ += static_cast<std::int64_t>(zone - p) + static_cast<std::int64_t>(liEnd - li);
+                li = liEnd;
+                p = zone;
+            }
+            // Line by line until the count has passed the window.
+            while (p < n) {
+                const auto q =
+                    static_cast<std::size_t>(static_cast<const char*>(std::memchr(b + p, '\n', n - p)) - b);
+                const bool crlf = q > p && b[q - 1] == '\r';
+                const std::size_t contentEnd = crlf ? q - 1 : q;
+                if (searchable_ && finder_.Find(b + p, b + contentEnd) != nullptr) {
+                    sink_.OnHit(std::string_view(b + p, contentEnd - p));
+                }
+                count_ += static_cast<std::int64_t>(contentEnd - p) + 2;
+                p = q + 1;
+                if (!crlf) {
+                    ++li;
+                }
+                if (InWindow(count_)) {
+                    if (sink_.OnProgressPoint(count_ / 1024)) {
+                        return false;
+                    }
+                } else if (count_ >= window) {
+                    break;
+                }
+            }
+        }
+        return true;
+    }
+
+    int fd_;
+    SubstringFinder finder_;
+    bool searchable_;
+    std::int64_t max_;
+    PhraseScanSink& sink_;
+    std::size_t blockSize_;
+    std::size_t longLimit_;
+    std::size_t keep_;
+
+    std::vector<char> buf_;
+    std::size_t len_ = 0;
+    std::int64_t bufOffset_ = 0; // file offset of buf_[0]
+    std::int64_t count_ = 0;     // the byte count after the lines done so far
+    std::vector<std::size_t> lone_;
+
+    bool longLine_ = false;
+    std::int64_t longStart_ = 0;    // file offset where the long line begins
+    std::int64_t firstOccEnd_ = -1; // file offset just past its first occurrence of the phrase
+};
+
+// s without the characters of code 32 or lower at both ends.
+std::string_view Trimmed(std::string_view s) {
+    std::size_t b = 0;
+    std::size_t e = s.size();
+    while (b < e && static_cast<unsigned char>(s[b]) <= 32) {
+        ++b;
+    }
+    while (e > b && static_cast<unsigned char>(s[e - 1]) <= 32) {
+        --e;
+    }
+    return s.substr(b, e - b);
+}
+
+// Cuts the first blank-separated word off the trimmed s: the word (trimmed, at most 255
+// characters) is returned and s becomes the trimmed rest; without a blank all of s is the word.
+std::string_view CutWord(std::string_view& s) {
+    s = Trimmed(s);
+    const std::size_t blank = s.find(' ');
+    std::string_view word = s.substr(0, blank);
+    s = blank == std::string_view::npos ? std::string_view() : Trimmed(s.substr(blank + 1));
+    return Trimmed(word.substr(0, ShortTextMax));
+}
+
+// Elapsed seconds as the hours, minutes and seconds of a time of day.
+std::string ElapsedText(std::chrono::steady_clock::duration elapsed) {
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(elapsed).count() % 86400;
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d:%02d:%02d", static_cast<int>(seconds / 3600),
+                  static_cast<int>(seconds / 60 % 60), static_cast<int>(seconds % 60));
+    return text;
+}
+
+class FdCloser {
+public:
+    explicit FdCloser(int fd) : fd_(fd) {}
+    ~FdCloser() { ::close(fd_); }
+    FdCloser(const FdCloser&) = delete;
+    FdCloser& operator=(const FdCloser&) = delete;
+
+private:
+    int fd_;
+};
+
+// Puts the default cursor back when the search fails midway.
+class CursorRestorer {
+public:
+    explicit CursorRestorer(Host& host) : host_(host) {}
+    ~CursorRestorer() {
+        if (armed_) {
+            host_.SetCursor(CursorShape::Default);
+        }
+    }
+    CursorRestorer(const CursorRestorer&) = delete;
+    CursorRestorer& operator=(const CursorRestorer&) = delete;
+    void Dismiss() { armed_ = false; }
+
+private:
+    Host& host_;
+    bool armed_ = true;
+};
+
+// Turns the scan's hits into rows of Br_Szukaj and its progress points into the bar, the
+// message pump and the stop flag.
+class SearchRows : public PhraseScanSink {
+public:
+    SearchRows(Host& host, StringGrid& grid) : host_(host), grid_(grid) {}
+
+    void OnHit(std::string_view line) override {
+        const int r = grid_.RowCount() - 1;
+        std::string_view rest = line.size() > 6 ? line.substr(6) : std::string_view();
+        grid_.SetCell(0, r, IntToStrShort(r));
+        grid_.SetCell(1, r, CutWord(rest));
+        CutWord(rest); // the line's tag
+        grid_.SetCell(2, r, Trimmed(rest));
+        grid_.SetRowCount(r + 2);
+        host_.ProcessMessages();
+    }
+
+    bool OnProgressPoint(std::int64_t kb) override {
+        host_.SetProgressPosition(static_cast<std::int32_t>(std::min<std::int64_t>(kb, INT32_MAX)));
+        host_.ProcessMessages();
+        return host_.StopFlag() == 1;
+    }
+
+private:
+    Host& host_;
+    StringGrid& grid_;
+};
+
+} // namespace
+
+void ScanListingForPhrase(int fd, std::string_view phrase, std::int64_t progressMax, PhraseScanSink& sink,
+                          std::size_t blockSize) {
+    PhraseScanner(fd, phrase, progressMax, sink, blockSize).Run();
+}
+
+void FSzukajClick(Workspace& ws) {
+    Host& host = ws.host;
+    StringGrid& grid = ws.Br_Szukaj;
+    host.ProcessMessages();
+    const ShortText listing = ToShort(FileWithoutExt(ToShort(host.ReportPathText())) + ".txt");
+    if (!platform::FileExists(listing)) {
+        return;
+    }
+    host.SetCursor(CursorShape::Hourglass);
+    CursorRestorer cursor(host);
+    host.SetStopFlag(0);
+    const auto start = std::chrono::steady_clock::now();
+
+    const int fd = ::open(platform::NativePath(listing).c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        throw FileOpenError(cp::Cp1250FromUtf8("Nie można otworzyć pliku ") + listing + ": " +
+                            std::strerror(errno));
+    }
+    FdCloser closer(fd);
+    struct stat st {};
+    const std::int64_t size = ::fstat(fd, &st) == 0 ? static_cast<std::int64_t>(st.st_size) : 0;
+    const std::int64_t progressMax = size / 1024;
+    host.SetProgressPosition(0);
+    host.SetProgressMax(static_cast<std::int32_t>(std::min<std::int64_t>(progressMax, INT32_MAX)));
+
+    SearchRows rows(host, grid);
+    try {
+        ScanListingForPhrase(fd, host.PhraseText(), progressMax, rows);
+    } catch (const AppError& e) {
+        throw AppError(cp::Cp1250FromUtf8("Błąd odczytu pliku ") + listing + ": " + e.what());
+    }
+
+    host.SetProgressPosition(0);
+    host.ProcessMessages();
+    host.SetCursor(CursorShape::Default);
+    cursor.Dismiss();
+
+    static const std::string kTime = "Czas: ";
+    static const std::string kCount = cp::Cp1250FromUtf8(", Ilość: ");
+    const int r = grid.RowCount() - 1;
+    grid.SetCell(1, r, "Koniec");
+    grid.SetCell(2, r,
+                 kTime + ElapsedText(std::chrono::steady_clock::now() - start) + kCount +
+                     IntToStrShort(grid.RowCount() - 2));
+}
+
+} // namespace engine
