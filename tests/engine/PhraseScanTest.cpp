@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "engine/PhraseSearch.h"
+#include "RecordingHost.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +9,6 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
@@ -69,24 +69,13 @@ std::vector<std::string> Reference(const std::string& text, const std::string& p
     return rec.events;
 }
 
-class TempDir {
-public:
-    TempDir() {
-        path_ = std::filesystem::temp_directory_path() /
-                ("gk_phrase_scan_" + std::to_string(::getpid()) + "_" + std::to_string(counter_++));
-        std::filesystem::create_directories(path_);
-    }
-    ~TempDir() { std::filesystem::remove_all(path_); }
-    std::filesystem::path File(const std::string& name, const std::string& content) const {
-        const auto p = path_ / name;
-        std::ofstream(p, std::ios::binary) << content;
-        return p;
-    }
-
-private:
-    std::filesystem::path path_;
-    static inline int counter_ = 0;
-};
+// Writes a file of the given bytes in the folder.
+std::filesystem::path MakeFile(const testing_support::TempDir& dir, const std::string& name,
+                               const std::string& content) {
+    const std::string path = dir.File(name);
+    testing_support::WriteBytes(path, content);
+    return path;
+}
 
 std::vector<std::string> Scan(const std::filesystem::path& file, const std::string& phrase, std::int64_t max,
                               int stopAt, std::size_t blockSize) {
@@ -105,7 +94,7 @@ std::string MakeListing(std::size_t size, unsigned seed, bool finalLineBreak) {
     std::string text;
     int gmlLine = 1;
     while (text.size() < size) {
-        const unsigned kind = rng() % 20;
+        const auto kind = rng() % 20;
         if (kind == 0) {
             text += "\r\n" + std::string(88, '-') + "\r\n";
         } else if (kind == 1) {
@@ -143,9 +132,9 @@ TEST(PhraseScan, MatchesLineByLineReadingOnEdgeTexts) {
     };
     const std::vector<std::string> phrases = {"",      "a",     "abc",      "b\r", "\r",
                                               "c\r\n", "ab\rc", "needle\r", "\n"};
-    TempDir dir;
+    testing_support::TempDir dir;
     for (std::size_t t = 0; t < texts.size(); ++t) {
-        const auto file = dir.File("t" + std::to_string(t), texts[t]);
+        const auto file = MakeFile(dir, "t" + std::to_string(t), texts[t]);
         for (const auto& phrase : phrases) {
             for (std::size_t block : {1u, 2u, 3u, 5u, 4096u}) {
                 SCOPED_TRACE("text " + std::to_string(t) + " phrase [" + phrase + "] block " +
@@ -176,11 +165,12 @@ TEST(PhraseScan, MatchesLineByLineReadingOnListings) {
         {450000, 9, true, "needle", 5},
         {450000, 10, true, "linia", 40},
         {300000, 11, true, "zzz-not-there", 0},
+        {250000, 12, true, "= ID.7\r", 0},
     };
-    TempDir dir;
+    testing_support::TempDir dir;
     for (const auto& c : cases) {
         const std::string text = MakeListing(c.size, c.seed, c.finalLineBreak);
-        const auto file = dir.File("l" + std::to_string(c.seed), text);
+        const auto file = MakeFile(dir, "l" + std::to_string(c.seed), text);
         const auto max = static_cast<std::int64_t>(text.size() / 1024);
         const auto expected = Reference(text, c.phrase, max, c.stopAt);
         for (std::size_t block : {7u, 100u, 1024u, 65536u, 1u << 20}) {
