@@ -1,0 +1,297 @@
+// SPDX-License-Identifier: MIT
+#include "engine/ObjectRangeTable.h"
+
+#include "common/core/Errors.h"
+#include "common/core/Platform.h"
+#include "engine/Workspace.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <memory>
+#include <unistd.h>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace engine {
+
+namespace {
+
+constexpr unsigned TagStart = 1;   // "[I2-T05]": a member's start tag
+constexpr unsigned TagClose = 2;   // "[I2-T09]": a member's closing tag
+constexpr unsigned TagLocalId = 4; // "[I4-T06] gml:id": the id of the object inside a member
+
+constexpr std::size_t ReadBlockSize = std::size_t{1} << 20;
+
+std::uint64_t Load8(const char* p) {
+    std::uint64_t v = 0;
+    std::memcpy(&v, p, 8);
+    return v;
+}
+
+std::uint64_t Word(const char (&s)[9]) {
+    std::uint64_t v = 0;
+    std::memcpy(&v, s, 8);
+    return v;
+}
+
+// The tag whose text begins at p (a '['), if any; only bytes before end are looked at.
+unsigned TagAt(const char* p, const char* end) {
+    static const std::uint64_t start = Word("[I2-T05]");
+    static const std::uint64_t close = Word("[I2-T09]");
+    static const std::uint64_t attr = Word("[I4-T06]");
+    if (end - p < 8) {
+        return 0;
+    }
+    const std::uint64_t w = Load8(p);
+    if (w == start) {
+        return TagStart;
+    }
+    if (w == close) {
+        return TagClose;
+    }
+    if (w == attr && end - p >= 15 && std::memcmp(p + 8, " gml:id", 7) == 0) {
+        return TagLocalId;
+    }
+    return 0;
+}
+
+// The GML line number of a listing line: the text after "linia " up to the first blank.
+std::int32_t LineNumberOf(std::string_view line) {
+    if (line.size() <= 6) {
+        return StrToIntShort({});
+    }
+    std::string_view rest = line.substr(6);
+    const std::size_t blank = rest.find(' ');
+    if (blank != std::string_view::npos) {
+        rest = rest.substr(0, blank);
+    }
+    return StrToIntShort(rest);
+}
+
+} // namespace
+
+ShortText LocalIdFromListingLine(std::string_view line) {
+    static const std::string_view pzgikPrefix = "PL.PZGiK.";
+    const std::size_t eq = line.find('=');
+    const std::string v = eq == std::string_view::npos ? std::string() : TrimText(line.substr(eq + 1));
+    if (v.compare(0, pzgikPrefix.size(), pzgikPrefix) != 0) {
+        return ToShort(v);
+    }
+    // The last 20 characters are a time stamp of the record's version: a fixed count is cut.
+    const std::string_view kept = std::string_view(v).substr(0, v.size() > 20 ? v.size() - 20 : 0);
+    const std::string id = TrimText(ReplaceCharShort(kept, '_', ':'));
+    return ToShort("urn:pzgik:id:" + id);
+}
+
+bool AddLinePositionRecord(VirtualTable& table, const PendingRange& range) {
+    try {
+        table.Append();
+        table.SetInteger("Linia_Nr_Od", range.firstLine);
+        table.SetFloat("Linia_Poz_Od", static_cast<double>(range.firstOffset));
+        table.SetInteger("Linia_Nr_Do", range.lastLine);
+        table.SetFloat("Linia_Poz_Do", static_cast<double>(range.endOffset));
+        table.SetText("ID_Obj", range.localId);
+        table.Post();
+        return true;
+    } catch (const std::exception&) {
+        if (table.Appending()) {
+            table.Cancel();
+        }
+        return false;
+    }
+}
+
+ObjectRangeScanner::ObjectRangeScanner(VirtualTable& table, Host& host, std::int32_t progressMax,
+                                       std::int64_t startOffset)
+    : table_(table), host_(host), progressMax_(progressMax), running_(startOffset) {}
+
+void ObjectRangeScanner::EndLine(const char* line, std::size_t length, std::size_t bytes, unsigned tags) {
+    anyLine_ = true;
+    std::string_view text(line, length);
+    if (!text.empty() && text.back() == '\r' && bytes == length + 1) {
+        text.remove_suffix(1); // CR LF ends the line
+    }
+    // The tests of one line come in this order: the start offset is taken before the line is
+    // counted, the end offset after.
+    if ((tags & TagStart) != 0) {
+        pending_.firstLine = LineNumberOf(text);
+        pending_.firstOffset = running_;
+        pending_.lastLine = 0;
+        pending_.endOffset = 0;
+        pending_.localId.clear();
+    }
+    running_ += static_cast<std::int64_t>(bytes);
+    const std::int64_t k = running_ / 1024;
+    if (k % 100 == 0 || k == progressMax_) {
+        host_.SetProgressPosition(static_cast<std::int32_t>(k));
+        host_.ProcessMessages();
+    }
+    if ((tags & TagLocalId) != 0) {
+        pending_.localId = LocalIdFromListingLine(text);
+    }
+    if ((tags & TagClose) != 0) {
+        pending_.lastLine = LineNumberOf(text);
+        pending_.endOffset = running_;
+        AddLinePositionRecord(table_, pending_);
+    }
+}
+
+const char* ObjectRangeScanner::ScanLines(const char* begin, const char* end) {
+    const char* lineStart = begin;
+    unsigned tags = 0;
+    const char* p = begin;
+#if defined(__SSE2__)
+    // 64 bytes at a time: a bit mask of the line ends and one of the '[' that may open a tag;
+    // only those positions are visited.
+    const __m128i nl = _mm_set1_epi8('\n');
+    const __m128i br = _mm_set1_epi8('[');
+    while (end - p >= 64) {
+        std::uint64_t mask = 0;
+        for (int i = 0; i < 4; ++i) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * i));
+            const auto hits = static_cast<std::uint32_t>(
+                _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, nl), _mm_cmpeq_epi8(v, br))));
+            mask |= static_cast<std::uint64_t>(hits) << (16 * i);
+        }
+        while (mask != 0) {
+            const char* q = p + __builtin_ctzll(mask);
+            mask &= mask - 1;
+            if (*q == '\n') {
+                const auto length = static_cast<std::size_t>(q - lineStart);
+                EndLine(lineStart, length, length + 1, tags);
+                tags = 0;
+                lineStart = q + 1;
+            } else {
+                tags |= TagAt(q, end);
+            }
+        }
+        p += 64;
+    }
+#endif
+    for (; p < end; ++p) {
+        if (*p == '\n') {
+            const auto length = static_cast<std::size_t>(p - lineStart);
+            EndLine(lineStart, length, length + 1, tags);
+            tags = 0;
+            lineStart = p + 1;
+        } else if (*p == '[') {
+            tags |= TagAt(p, end);
+        }
+    }
+    return lineStart;
+}
+
+void ObjectRangeScanner::Feed(const char* data, std::size_t size) {
+    if (size == 0) {
+        return;
+    }
+    anyBytes_ = true;
+    const char* end = data + size;
+    if (!carry_.empty()) {
+        // Complete the line that the previous block cut, and read it from its start.
+        const auto* lf = static_cast<const char*>(std::memchr(data, '\n', size));
+        if (lf == nullptr) {
+            carry_.append(data, size);
+            return;
+        }
+        carry_.append(data, static_cast<std::size_t>(lf + 1 - data));
+        ScanLines(carry_.data(), carry_.data() + carry_.size());
+        carry_.clear();
+        data = lf + 1;
+    }
+    const char* rest = ScanLines(data, end);
+    carry_.assign(rest, static_cast<std::size_t>(end - rest));
+}
+
+void ObjectRangeScanner::Finish() {
+    if (!carry_.empty()) {
+        // The last line has no line end: it is read with the tags found in it.
+        unsigned tags = 0;
+        const char* begin = carry_.data();
+        const char* end = begin + carry_.size();
+        for (const char* p = begin; p < end; ++p) {
+            if (*p == '[') {
+                tags |= TagAt(p, end);
+            }
+        }
+        EndLine(begin, carry_.size(), carry_.size(), tags);
+        carry_.clear();
+    } else if (!anyBytes_ && !anyLine_) {
+        // An empty listing still goes once through the steps, with an empty line.
+        EndLine("", 0, 0, 0);
+    }
+}
+
+namespace {
+
+// The listing opened for reading; closed when it goes, also on an error.
+class ListingFile {
+public:
+    explicit ListingFile(const std::string& path) : path_(path) {
+        fd_ = ::open(platform::NativePath(path).c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd_ < 0) {
+            throw FileOpenError("Cannot open file \"" + path + "\". " + std::strerror(errno));
+        }
+#if defined(POSIX_FADV_SEQUENTIAL)
+        ::posix_fadvise(fd_, 0, 0, POSIX_FADV_SEQUENTIAL);
+#endif
+    }
+    ~ListingFile() {
+        ::close(fd_);
+    }
+    ListingFile(const ListingFile&) = delete;
+    ListingFile& operator=(const ListingFile&) = delete;
+
+    // Up to size bytes; 0 at the end of the file.
+    std::size_t Read(char* buffer, std::size_t size) {
+        for (;;) {
+            const ssize_t n = ::read(fd_, buffer, size);
+            if (n >= 0) {
+                return static_cast<std::size_t>(n);
+            }
+            if (errno != EINTR) {
+                throw AppError("Cannot read file \"" + path_ + "\". " + std::strerror(errno));
+            }
+        }
+    }
+
+private:
+    std::string path_;
+    int fd_ = -1;
+};
+
+} // namespace
+
+void BuildObjectRangeTable(Workspace& ws, std::string_view basePath) {
+    Host& host = ws.host;
+    const std::string listingPath = std::string(basePath) + ".txt";
+
+    host.InfoAddLine("Tworzenie tabeli linia-pozycja ... czekaj");
+    host.SetProgressPosition(0);
+    const auto progressMax = static_cast<std::int32_t>(FileSizeOf(listingPath) / 1024);
+    host.SetProgressMax(progressMax);
+    host.ProcessMessages();
+
+    ListingFile listing(listingPath);
+    ws.VT_Linia_Poz.Clear();
+    ws.VT_Linia_Poz.Open();
+
+    ObjectRangeScanner scanner(ws.VT_Linia_Poz, host, progressMax);
+    const std::unique_ptr<char[]> buffer(new char[ReadBlockSize]);
+    for (;;) {
+        const std::size_t n = listing.Read(buffer.get(), ReadBlockSize);
+        if (n == 0) {
+            break;
+        }
+        scanner.Feed(buffer.get(), n);
+    }
+    scanner.Finish();
+
+    host.SetProgressPosition(0);
+    host.ProcessMessages();
+}
+
+} // namespace engine
