@@ -2,9 +2,16 @@
 #include "engine/ReportReader.h"
 
 #include "common/core/CodePage.h"
+#include "common/core/Platform.h"
 #include "common/core/PrMisc.h"
+#include "engine/NotepadFile.h"
+#include "engine/TableFiles.h"
 #include "engine/TextLines.h"
+#include "engine/VirtualTable.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstdio>
 #include <cstring>
 
 namespace engine {
@@ -161,6 +168,191 @@ void ApplyCheckMarks(StringGrid& grid, std::string_view checkMarksPath) {
             grid.SetChecked(4, row, true);
         }
     }
+}
+
+} // namespace engine
+
+namespace engine {
+
+namespace {
+
+// Appends each entry to VT_CSV; a record that the table refuses is named in Memo1 and dropped.
+class ReportTableSink : public ReportSink {
+public:
+    explicit ReportTableSink(Workspace& ws)
+        : table_(ws.VT_CSV), host_(ws.host), linia_(table_.FindField("Linia")),
+          pozycja_(table_.FindField("Linia_Poz")), idObj_(table_.FindField("ID_Obj")),
+          opis_(table_.FindField("Opis")), waga_(table_.FindField("Waga")) {}
+
+    void AddEntry(const ReportEntry& e) override {
+        try {
+            table_.Append();
+            table_.SetInteger(Checked(linia_, "Linia"), e.linia);
+            table_.SetInteger(Checked(pozycja_, "Linia_Poz"), e.pozycja);
+            table_.SetText(Checked(idObj_, "ID_Obj"), e.idObj);
+            table_.SetText(Checked(opis_, "Opis"), e.opis);
+            table_.SetInteger(Checked(waga_, "Waga"), e.waga);
+            table_.Post();
+        } catch (const TableError&) {
+            table_.Cancel();
+            static const std::string kProblem = "Problem z dodaniem pozycji do VT_CSV: ";
+            std::string line = kProblem;
+            line += e.opis;
+            host_.InfoAddLine(line);
+        }
+    }
+
+private:
+    // A field missing from the table's definitions fails the record as the table would.
+    int Checked(int field, std::string_view name) const {
+        if (field < 0) {
+            return table_.FieldIndex(name); // throws TableError "Field 'X' not found"
+        }
+        return field;
+    }
+
+    VirtualTable& table_;
+    Host& host_;
+    int linia_, pozycja_, idObj_, opis_, waga_;
+};
+
+std::int32_t ClampToInt32(std::int64_t v) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, INT32_MIN, INT32_MAX));
+}
+
+// Pumps the window's messages at the fixed progress points of a loop: every 1000th step and
+// from the maximum on.
+void ProgressPoint(Host& host, std::int64_t step, std::int32_t max) {
+    if (step % 1000 == 0 || step >= max) {
+        host.SetProgressPosition(ClampToInt32(step));
+        host.ProcessMessages();
+    }
+}
+
+// Ends a batch update of a grid on every path, so that it goes on repainting after an error.
+class BatchUpdate {
+public:
+    explicit BatchUpdate(StringGrid& grid) : grid_(grid) { grid_.BeginUpdate(); }
+    ~BatchUpdate() { grid_.EndUpdate(); }
+    BatchUpdate(const BatchUpdate&) = delete;
+    BatchUpdate& operator=(const BatchUpdate&) = delete;
+
+private:
+    StringGrid& grid_;
+};
+
+} // namespace
+
+std::int64_t ParseReportFile(Workspace& ws, std::string_view reportPath) {
+    TextLineReader reader(reportPath);
+    std::int64_t count = 0;
+    std::string_view line;
+    while (reader.Next(line)) {
+        ++count;
+    }
+    if (count == 0) {
+        return 0;
+    }
+    reader.Rewind();
+
+    Host& host = ws.host;
+    const std::int32_t max = ClampToInt32(count - 1);
+    host.SetProgressPosition(0);
+    host.SetProgressMax(max);
+    VirtualTable& table = ws.VT_CSV;
+    table.Close();
+    table.Clear();
+    table.Open();
+    table.Reserve(static_cast<std::size_t>(count / 4));
+
+    ReportTableSink sink(ws);
+    ReportParser parser(sink, count);
+    for (std::int64_t i = 0; i < count && reader.Next(line); ++i) {
+        ProgressPoint(host, i, max);
+        parser.Feed(i, line);
+    }
+    return count;
+}
+
+void FillReportGrid(Workspace& ws) {
+    Host& host = ws.host;
+    const VirtualTable& table = ws.VT_CSV;
+    StringGrid& grid = ws.Br_CSV;
+    const std::size_t count = table.RecordCount();
+    const int linia = table.FieldIndex("Linia");
+    const int idObj = table.FieldIndex("ID_Obj");
+    const int opis = table.FieldIndex("Opis");
+    const int waga = table.FieldIndex("Waga");
+
+    grid.SetRowCount(ClampToInt32(static_cast<std::int64_t>(count) + 1));
+    // The texts' total size is known: reserve it once instead of growing the buffers.
+    std::size_t idBytes = 0;
+    std::size_t opisBytes = 0;
+    for (std::size_t p = 0; p < count; ++p) {
+        idBytes += table.TextAt(idObj, p).size();
+        opisBytes += table.TextAt(opis, p).size();
+    }
+    grid.ReserveText(1, count * 7);
+    grid.ReserveText(2, idBytes);
+    grid.ReserveText(3, opisBytes);
+    const std::int32_t max = ClampToInt32(static_cast<std::int64_t>(count));
+    host.SetProgressPosition(0);
+    host.SetProgressMax(max);
+    std::string text;
+    char number[16];
+    for (std::size_t p = 0; p < count; ++p) {
+        const int row = static_cast<int>(p + 1);
+        ProgressPoint(host, row, max);
+        grid.SetCell(0, row, SeverityMark(table.IntegerAt(waga, p)));
+        const std::int32_t line = table.IntegerAt(linia, p);
+        if (line > 0) {
+            const auto n = std::snprintf(number, sizeof number, "%d", line);
+            grid.SetCell(1, row, std::string_view(number, static_cast<std::size_t>(n)));
+        }
+        grid.SetCell(2, row, table.TextAt(idObj, p));
+        text.assign(table.TextAt(opis, p));
+        std::replace(text.begin(), text.end(), ';', '\r');
+        grid.SetCell(3, row, text);
+        grid.AddCheckBox(4, row, false);
+    }
+}
+
+void LoadErrorReport(Workspace& ws, std::string_view basePath) {
+    Host& host = ws.host;
+    StringGrid& grid = ws.Br_CSV;
+    const std::string base(basePath);
+    const std::string cachePath = base + ".dat";
+
+    {
+        BatchUpdate update(grid);
+        grid.Empty();
+        grid.SetColCount(5);
+
+        if (!platform::FileExists(cachePath)) {
+            if (ParseReportFile(ws, base + ".csv") > 0) {
+                SaveToFile(ws.VT_CSV, cachePath);
+                ws.VT_CSV.Close();
+            }
+        }
+
+        static const std::string kReading = cp::Cp1250FromUtf8("Odczyt raportu błędów ... czekaj");
+        host.InfoAddLine(kReading);
+        ws.VT_CSV.Open();
+        LoadFromFile(ws.VT_CSV, cachePath);
+
+        FillReportGrid(ws);
+
+        const std::string checkMarksPath = base + ".spr";
+        if (platform::FileExists(checkMarksPath)) {
+            ApplyCheckMarks(grid, checkMarksPath);
+        }
+        const std::string notepadPath = NotepadPath(host.ReportPathText());
+        if (platform::FileExists(notepadPath)) {
+            host.SetNotepadLines(ReadNotepadFile(notepadPath));
+        }
+    }
+    host.SetProgressPosition(0);
+    host.ProcessMessages();
 }
 
 } // namespace engine

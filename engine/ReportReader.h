@@ -70,4 +70,19 @@ void ParseReportText(std::string_view text, ReportSink& sink);
 // lines that name no data row are skipped. The file is only read.
 void ApplyCheckMarks(StringGrid& grid, std::string_view checkMarksPath);
 
+// Parses the report file into VT_CSV (closed, emptied and opened first), with progress through
+// the host: position 0, maximum lines - 1, then at every 1000th line and the last. A record the
+// table refuses is named in Memo1 and skipped. Returns the number of lines; a report of no line
+// leaves the table untouched.
+std::int64_t ParseReportFile(Workspace& ws, std::string_view reportPath);
+
+// Fills Br_CSV from VT_CSV: one row per record (mark, line, id, text with ";" as CR, an unticked
+// check box), with progress through the host.
+void FillReportGrid(Workspace& ws);
+
+// Reads the report of the base path into VT_CSV (parsing it and writing the cache ".dat" only
+// when there is no cache; the rows always come from the cache), fills Br_CSV, ticks the rows
+// of ".spr" and loads the notepad from ".not" of FPlik's base path.
+void LoadErrorReport(Workspace& ws, std::string_view basePath);
+
 } // namespace engine

@@ -85,6 +85,14 @@ void StringGrid::SetCell(int col, int row, std::string_view text) {
     NotifyCell(col, row);
 }
 
+void StringGrid::ReserveText(int col, std::size_t bytes) {
+    if (col < 0 || col >= colCount_) {
+        return;
+    }
+    Column& column = columns_[static_cast<size_t>(col)];
+    column.text.reserve(column.text.size() + bytes);
+}
+
 void StringGrid::AddCheckBox(int col, int row, bool checked) {
     if (!Inside(col, row)) {
         return;

@@ -43,6 +43,10 @@ public:
     // Sets the state of an existing check box; false when the cell has none.
     bool SetChecked(int col, int row, bool checked);
 
+    // Makes room for that many bytes of cell text in a column, so that a fill of known size
+    // does not grow the column's buffer step by step.
+    void ReserveText(int col, std::size_t bytes);
+
     // Clears the texts and check boxes of rows first..last (inclusive).
     void ClearRows(int first, int last);
     // Empties the grid: rows 1 to the last cleared, row count 2 (header and one empty row).

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "engine/PhraseSearch.h"
 #include "RecordingHost.h"
+#include "engine/PhraseSearch.h"
 
 #include <gtest/gtest.h>
 
