@@ -1,0 +1,235 @@
+// SPDX-License-Identifier: MIT
+#include "engine/ObjectLookup.h"
+
+#include "common/core/CodePage.h"
+#include "common/core/Errors.h"
+#include "common/core/Platform.h"
+#include "common/core/PrMisc.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <string>
+
+namespace engine {
+namespace {
+
+// Longest part of a listing line that is examined and shown.
+constexpr std::size_t kMaxLineLength = 4096;
+
+// A stored offset as a 64-bit integer (truncated); 0 for a value no offset can have.
+std::int64_t OffsetFromFloat(double value) {
+    const double t = std::trunc(value);
+    if (!(t > -9.2e18 && t < 9.2e18)) {
+        return 0;
+    }
+    return static_cast<std::int64_t>(t);
+}
+
+std::int32_t ClampToInt32(std::int64_t value) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, INT32_MIN, INT32_MAX));
+}
+
+// Ends the grid's batch update on every way out, so that a failed look-up leaves it usable.
+class BatchUpdate {
+public:
+    explicit BatchUpdate(StringGrid& grid) : grid_(grid) { grid_.BeginUpdate(); }
+    ~BatchUpdate() { grid_.EndUpdate(); }
+    BatchUpdate(const BatchUpdate&) = delete;
+    BatchUpdate& operator=(const BatchUpdate&) = delete;
+
+private:
+    StringGrid& grid_;
+};
+
+struct Range {
+    std::int32_t first = 0;
+    std::int32_t last = 0;
+    std::int64_t begin = 0;
+    std::int64_t end = 0;
+};
+
+// Reads the listing's bytes [begin, end) with one seek and one read; a range that runs past the
+// end of the file gives what the file holds. Sets truncated when the file ended first.
+std::string ReadBlock(const ShortText& listing, std::int64_t begin, std::int64_t end, bool& truncated) {
+    const int fd = ::open(platform::NativePath(listing).c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        throw FileOpenError(cp::Cp1250FromUtf8("Nie można otworzyć pliku ") + listing + ": " +
+                            std::strerror(errno));
+    }
+    std::string block;
+    int error = 0;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        error = errno;
+    } else {
+        const std::int64_t stop = std::min<std::int64_t>(end, st.st_size);
+        block.resize(stop > begin ? static_cast<std::size_t>(stop - begin) : 0);
+        std::size_t done = 0;
+        while (done < block.size()) {
+            const ssize_t n = ::pread(fd, block.data() + done, block.size() - done,
+                                      static_cast<off_t>(begin) + static_cast<off_t>(done));
+            if (n < 0 && errno == EINTR) {
+                continue;
+            }
+            if (n < 0) {
+                error = errno;
+                break;
+            }
+            if (n == 0) {
+                break;
+            }
+            done += static_cast<std::size_t>(n);
+        }
+        block.resize(done);
+    }
+    ::close(fd);
+    if (error != 0) {
+        throw AppError(cp::Cp1250FromUtf8("Błąd odczytu pliku ") + listing + ": " + std::strerror(error));
+    }
+    truncated = static_cast<std::int64_t>(block.size()) < end - begin;
+    return block;
+}
+
+// Writes the row of one token line (already cut to its examined length) into row r.
+void FillRow(StringGrid& grid, int r, std::string line, std::int32_t n, std::int64_t lineNo,
+             std::uint8_t origin) {
+    static const std::string kLinkName = "xlink:href = ";
+    const std::size_t tagStart = line.find("[I");
+    std::int64_t depth = 0;
+    if (tagStart != std::string::npos) {
+        const std::size_t dash = line.find("-T", tagStart + 2);
+        if (dash != std::string::npos) {
+            depth = StrToIntShort(std::string_view(line).substr(tagStart + 2, dash - tagStart - 2));
+        }
+    }
+    const std::size_t tagEnd = line.find("] ");
+    if (tagEnd != std::string::npos) {
+        line.insert(tagEnd + 2,
+                    RepeatChar(' ', static_cast<std::int32_t>(std::clamp<std::int64_t>(2 * depth, 0, 255))));
+    }
+    const std::size_t link = line.find(kLinkName);
+    if (link != std::string::npos) {
+        line.insert(link + kLinkName.size(), "<B><U>");
+        line += "</U></B>";
+    }
+    if (n == lineNo && lineNo != 0) {
+        grid.SetCell(0, r, origin >= LookupFromReport && origin <= LookupFromLink ? "!" : "=");
+    }
+    grid.SetCell(1, r, IntToStrShort(n));
+    if (tagEnd != std::string::npos) {
+        if (tagStart != std::string::npos && tagStart <= tagEnd) {
+            grid.SetCell(2, r, std::string_view(line).substr(tagStart, tagEnd + 1 - tagStart));
+        }
+        grid.SetCell(3, r, std::string_view(line).substr(tagEnd + 1));
+    } else {
+        // A line with "linia " but no tag: the text after its number.
+        const std::size_t blank = line.find(' ', 6);
+        grid.SetCell(3, r,
+                     blank == std::string::npos ? std::string_view() : std::string_view(line).substr(blank));
+    }
+}
+
+} // namespace
+
+void ShowObjectLines(Workspace& ws, StringGrid& grid, std::string_view searchIdText, std::int64_t lineNo,
+                     std::uint8_t origin) {
+    Host& host = ws.host;
+    const ShortText searchId = ToShort(searchIdText);
+    const ShortText listing = ToShort(FileWithoutExt(ToShort(host.ReportPathText())) + ".txt");
+
+    host.InfoClear();
+    host.InfoPrepareForLog();
+    host.InfoAddLine("Wyszukiwanie ...");
+    host.ProcessMessages();
+
+    BatchUpdate update(grid);
+    grid.ClearRows(1, grid.RowCount() - 1);
+    grid.SetRowCount(2);
+
+    VirtualTable& table = ws.VT_Linia_Poz;
+    const std::size_t records = table.RecordCount();
+    host.SetProgressMax(ClampToInt32(static_cast<std::int64_t>(records) - 1));
+    host.SetProgressPosition(0);
+
+    // The records in index order; the first one that holds the line or contains the id.
+    table.First(); // fails on a closed table
+    const int fieldFirst = table.FieldIndex("Linia_Nr_Od");
+    const int fieldBegin = table.FieldIndex("Linia_Poz_Od");
+    const int fieldLast = table.FieldIndex("Linia_Nr_Do");
+    const int fieldEnd = table.FieldIndex("Linia_Poz_Do");
+    const int fieldId = table.FieldIndex("ID_Obj");
+    Range range;
+    bool found = false;
+    for (std::size_t i = 0; i < records && !found; ++i) {
+        const Range r{table.IntegerAt(fieldFirst, i), table.IntegerAt(fieldLast, i),
+                      OffsetFromFloat(table.FloatAt(fieldBegin, i)),
+                      OffsetFromFloat(table.FloatAt(fieldEnd, i))};
+        const std::string_view id = table.TextAt(fieldId, i).substr(0, ShortTextMax);
+        const std::size_t k = i + 1;
+        if (k % 5000 == 0) {
+            host.SetProgressPosition(ClampToInt32(static_cast<std::int64_t>(k)));
+            host.ProcessMessages();
+        }
+        if (r.begin <= 0 || r.end <= r.begin) {
+            continue;
+        }
+        if ((lineNo > 0 && r.first <= lineNo && lineNo <= r.last) ||
+            (!searchId.empty() && id.find(searchId) != std::string_view::npos)) {
+            range = r;
+            found = true;
+        }
+    }
+
+    if (found) {
+        host.SetProgressMax(ClampToInt32(range.end - range.begin));
+        host.SetProgressPosition(0);
+        host.ProcessMessages();
+        bool truncated = false;
+        const std::string block = ReadBlock(listing, range.begin, range.end, truncated);
+        for (std::size_t read = 1000; read <= block.size(); read += 1000) {
+            host.SetProgressPosition(ClampToInt32(static_cast<std::int64_t>(read)));
+            host.ProcessMessages();
+        }
+
+        // Lines end at CR LF. When the file ended before the range did, a last piece without
+        // its line end is not a whole line and is left out.
+        std::size_t pos = 0;
+        while (pos < block.size()) {
+            const std::size_t crlf = block.find("\r\n", pos);
+            if (crlf == std::string::npos && truncated) {
+                break;
+            }
+            const std::size_t end = crlf == std::string::npos ? block.size() : crlf;
+            const std::string_view line =
+                std::string_view(block).substr(pos, std::min(end - pos, kMaxLineLength));
+            pos = crlf == std::string::npos ? block.size() : crlf + 2;
+            if (line.substr(0, 6) != "linia ") {
+                continue;
+            }
+            const std::string_view number = line.substr(6, line.find(' ', 6) - 6);
+            const std::int32_t n = StrToIntShort(TrimText(number));
+            if (n < range.first) {
+                continue;
+            }
+            if (n > range.last) {
+                break;
+            }
+            const int r = grid.RowCount() - 1;
+            FillRow(grid, r, std::string(line), n, lineNo, origin);
+            grid.SetRowCount(r + 2);
+        }
+    }
+
+    host.SetProgressPosition(0);
+    host.ProcessMessages();
+    host.InfoClear();
+    host.SizeObjectGridColumns(grid);
+}
+
+} // namespace engine
