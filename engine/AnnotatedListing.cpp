@@ -1,0 +1,246 @@
+// SPDX-License-Identifier: MIT
+#include "engine/AnnotatedListing.h"
+
+#include "common/core/CodePage.h"
+#include "common/core/Errors.h"
+#include "common/core/Platform.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstring>
+#include <vector>
+
+namespace engine {
+namespace {
+
+// A listing file written through one large buffer. The destructor writes what is buffered
+// and closes the file, so a listing that ends with an exception keeps every line before it.
+class ListingFile {
+public:
+    explicit ListingFile(const std::string& path) : path_(path), buffer_(BufferSize) {
+        fd_ = ::open(platform::NativePath(path).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+        if (fd_ < 0) {
+            throw FileCreateError(cp::Cp1250FromUtf8("Nie można utworzyć pliku ") + path);
+        }
+    }
+    ~ListingFile() {
+        if (fd_ >= 0) {
+            WriteOut(buffer_.data(), used_, false);
+            ::close(fd_);
+        }
+    }
+    ListingFile(const ListingFile&) = delete;
+    ListingFile& operator=(const ListingFile&) = delete;
+
+    // Room for at least n bytes in the buffer.
+    char* Reserve(std::size_t n) {
+        if (buffer_.size() - used_ < n) {
+            Flush();
+        }
+        return buffer_.data() + used_;
+    }
+    void Commit(char* end) { used_ = static_cast<std::size_t>(end - buffer_.data()); }
+
+    void Put(std::string_view s) {
+        if (s.size() > buffer_.size() - used_) {
+            Flush();
+            if (s.size() >= buffer_.size() / 2) {
+                WriteOut(s.data(), s.size(), true);
+                return;
+            }
+        }
+        std::memcpy(buffer_.data() + used_, s.data(), s.size());
+        used_ += s.size();
+    }
+
+    void Flush() {
+        WriteOut(buffer_.data(), used_, true);
+        used_ = 0;
+    }
+
+    void Close() {
+        Flush();
+        const int fd = fd_;
+        fd_ = -1;
+        if (::close(fd) != 0) {
+            throw FileCreateError(cp::Cp1250FromUtf8("Błąd zapisu pliku ") + path_);
+        }
+    }
+
+private:
+    static constexpr std::size_t BufferSize = std::size_t{1} << 20;
+
+    void WriteOut(const char* data, std::size_t size, bool raise) {
+        while (size > 0) {
+            const ssize_t n = ::write(fd_, data, size);
+            if (n < 0 && errno == EINTR) {
+                continue;
+            }
+            if (n <= 0) {
+                if (raise) {
+                    throw FileCreateError(cp::Cp1250FromUtf8("Błąd zapisu pliku ") + path_);
+                }
+                return;
+            }
+            data += n;
+            size -= static_cast<std::size_t>(n);
+        }
+    }
+
+    std::string path_;
+    int fd_ = -1;
+    std::vector<char> buffer_;
+    std::size_t used_ = 0;
+};
+
+// Every character of code 32 or below removed from both ends.
+std::string_view Trim(std::string_view s) {
+    std::size_t b = 0;
+    std::size_t e = s.size();
+    while (b < e && static_cast<unsigned char>(s[b]) <= 32) {
+        ++b;
+    }
+    while (e > b && static_cast<unsigned char>(s[e - 1]) <= 32) {
+        --e;
+    }
+    return s.substr(b, e - b);
+}
+
+// Writes the decimal digits of n at out; returns the end.
+char* PutInt(char* out, std::int64_t n) {
+    char digits[24];
+    int count = 0;
+    std::uint64_t u = n < 0 ? 0 - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n);
+    do {
+        digits[count++] = static_cast<char>('0' + u % 10);
+        u /= 10;
+    } while (u != 0);
+    if (n < 0) {
+        *out++ = '-';
+    }
+    while (count > 0) {
+        *out++ = digits[--count];
+    }
+    return out;
+}
+
+std::int32_t KiloBytes(std::int64_t bytes) {
+    const std::int64_t k = bytes / 1024;
+    return k > INT32_MAX ? INT32_MAX : static_cast<std::int32_t>(k);
+}
+
+} // namespace
+
+int TokenKindCode(TokenKind kind) {
+    const int k = static_cast<int>(kind);
+    return k > static_cast<int>(TokenKind::tkDocType) ? 99 : k + 1;
+}
+
+std::string LineTag(int depth, TokenKind kind) {
+    char buf[32];
+    char* w = buf;
+    *w++ = '[';
+    *w++ = 'I';
+    w = PutInt(w, static_cast<std::uint8_t>(depth));
+    *w++ = '-';
+    *w++ = 'T';
+    const int code = TokenKindCode(kind);
+    *w++ = static_cast<char>('0' + code / 10);
+    *w++ = static_cast<char>('0' + code % 10);
+    *w++ = ']';
+    return std::string(buf, w);
+}
+
+void WriteAnnotatedListing(Workspace& ws, std::string_view basePath, const XmlReaderOptions& options) {
+    Host& host = ws.host;
+    ListingFile listing(std::string(basePath) + ".txt");
+    XmlReader reader(options);
+    reader.OpenFile(std::string(basePath) + ".gml");
+    host.SetProgressMax(KiloBytes(reader.SourceSize()));
+
+    XmlReaderToken token;
+    while (reader.ReadToken(token)) {
+        const int count = reader.OpenElementCount();
+        if (token.kind == TokenKind::tkElementOpen && count == 2) {
+            char* w = listing.Reserve(ListingSeparator.size() + 4);
+            *w++ = '\r';
+            *w++ = '\n';
+            std::memcpy(w, ListingSeparator.data(), ListingSeparator.size());
+            w += ListingSeparator.size();
+            *w++ = '\r';
+            *w++ = '\n';
+            listing.Commit(w);
+            host.SetProgressPosition(KiloBytes(reader.ApproximatePosition()));
+            host.ProcessMessages();
+        }
+        if (token.kind != TokenKind::tkElementHeadEnd) {
+            const std::string_view name = Trim(token.name);
+            const std::string_view value = Trim(token.value);
+            if (!name.empty() || !value.empty()) {
+                int depth = count;
+                switch (token.kind) {
+                case TokenKind::tkAttribute:
+                case TokenKind::tkElementEmptyEnd:
+                case TokenKind::tkElementClose:
+                case TokenKind::tkText:
+                    ++depth;
+                    break;
+                default:
+                    break;
+                }
+                const auto line = static_cast<std::int32_t>(static_cast<std::uint32_t>(reader.LineNumber()));
+                const int code = TokenKindCode(token.kind);
+                const std::size_t textSize =
+                    name.empty() ? value.size() : name.size() + (value.empty() ? 0 : 3 + value.size());
+                const bool inBuffer = textSize <= 4096;
+                // "linia " + line + " [I" + depth + "-T" + code + "] " takes at most 36 bytes.
+                char* w = listing.Reserve(40 + (inBuffer ? textSize + 2 : 0));
+                std::memcpy(w, "linia ", 6);
+                w = PutInt(w + 6, line);
+                std::memcpy(w, " [I", 3);
+                w = PutInt(w + 3, static_cast<std::uint8_t>(depth));
+                std::memcpy(w, "-T", 2);
+                w += 2;
+                *w++ = static_cast<char>('0' + code / 10);
+                *w++ = static_cast<char>('0' + code % 10);
+                *w++ = ']';
+                *w++ = ' ';
+                if (inBuffer) {
+                    if (!name.empty()) {
+                        std::memcpy(w, name.data(), name.size());
+                        w += name.size();
+                        if (!value.empty()) {
+                            std::memcpy(w, " = ", 3);
+                            w += 3;
+                        }
+                    }
+                    std::memcpy(w, value.data(), value.size());
+                    w += value.size();
+                    *w++ = '\r';
+                    *w++ = '\n';
+                    listing.Commit(w);
+                } else {
+                    // A long token (a coordinate list, say) goes out without filling the buffer.
+                    listing.Commit(w);
+                    if (!name.empty()) {
+                        listing.Put(name);
+                        if (!value.empty()) {
+                            listing.Put(" = ");
+                        }
+                    }
+                    listing.Put(value);
+                    listing.Put("\r\n");
+                }
+            }
+        }
+        if (host.StopFlag() == 1) {
+            break;
+        }
+    }
+    listing.Close();
+}
+
+} // namespace engine

@@ -1,0 +1,265 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "common/core/CodePage.h"
+#include "common/core/Errors.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+// A streaming XML pull reader of our own, made for large GML files.
+//
+// The reader hands out one token at a time: an element start, each of its attributes, the end
+// of its start tag, its end, a text, a comment... (see TokenKind). It reads the file in large
+// blocks and keeps only the current token, so memory does not grow with the file; a single
+// token (a long coordinate list) may be as long as it likes.
+//
+//   engine::XmlReader reader;
+//   reader.OpenFile(path);
+//   engine::XmlReaderToken token;
+//   while (reader.ReadToken(token)) {
+//       ... token.kind, token.name, token.value, reader.OpenElementCount(), reader.LineNumber()
+//   }
+//
+// What it delivers:
+// - Names and values in code page 1250 by default (a character the code page lacks becomes
+//   its nearest equivalent or '?'); XmlReaderOptions::output = Utf8 delivers UTF-8 instead.
+// - Text and attribute values with the references expanded: the five predefined entities,
+//   decimal and hexadecimal character references, and entities declared in the DOCTYPE's
+//   internal subset. Entities declared SYSTEM or PUBLIC are never opened: referring to one is
+//   an undefined entity. Expansion is bounded (see EntityExpansionAllowance).
+// - Every line break of a text or an attribute value (CR LF, lone CR, lone LF) as CR LF; a
+//   character reference to CR or LF gives that single character. Attribute values are not
+//   normalised otherwise (tabs stay tabs). Comments, CDATA sections, processing instructions
+//   and the DOCTYPE come unchanged.
+// - Text made only of blanks, tabs and line breaks between tags is skipped unless
+//   XmlReaderOptions::skipBlankText is false.
+// - The encoding: a byte-order mark decides (UTF-8, UTF-16 LE or BE); without one the file is
+//   read as UTF-8 until the XML declaration names an encoding that cp::EncodingByName knows,
+//   and from the end of the declaration on in that encoding. Unknown names are ignored.
+// - Reading ends after the root element's end: nothing after it is read or checked.
+//
+// Malformed input raises EXMLReaderInvalidCharacter (a character or reference fault) or
+// EXMLReaderInvalidStructure (a nesting fault, or the input ending inside markup or with
+// elements open); the message names the file and its line. Namespace prefixes are not
+// resolved and duplicate attributes are let through.
+namespace engine {
+
+// Kinds of token, numbered as the listing writes them (kind + 1 is the code in its tag).
+enum class TokenKind : std::uint8_t {
+    tkDocumentStart = 0,        // state before the first token; never delivered
+    tkDeclarationOpen = 1,      // <?xml: name "xml" as written
+    tkDeclarationAttribute = 2, // attribute of the XML declaration
+    tkDeclarationEnd = 3,       // ?> of the declaration: name "xml"
+    tkElementOpen = 4,          // start of an element: name with its prefix, as written
+    tkAttribute = 5,            // attribute of a start tag: name and value
+    tkElementHeadEnd = 6,       // > ending a start tag: element name
+    tkElementEmptyEnd = 7,      // /> ending an empty element: element name
+    tkElementClose = 8,         // closing tag: the name written in it
+    tkText = 9,                 // character data: value
+    tkEntity = 10,              // never delivered: references are expanded
+    tkCData = 11,               // CDATA section: value is its content
+    tkComment = 12,             // comment: value is its content
+    tkInstruction = 13,         // processing instruction: name is its target, value the rest
+    tkDocType = 14,             // DOCTYPE: value is everything between "<!DOCTYPE" and ">"
+};
+
+// One token. The views stay valid until the next ReadToken (or the reader's end).
+struct XmlReaderToken {
+    TokenKind kind = TokenKind::tkDocumentStart;
+    std::string_view name;
+    std::string_view value;
+};
+
+// Base of the reader's exceptions: the message names the file and the line; Line() gives it.
+class XmlReaderError : public AppError {
+public:
+    XmlReaderError(const std::string& message, std::int64_t line) : AppError(message), line_(line) {}
+    std::int64_t Line() const { return line_; }
+
+private:
+    std::int64_t line_;
+};
+
+// A character fault: a character XML does not allow, a bad name, '<' in a tag or a value, an
+// attribute without '=' or quotes, "]]>" in text, an undefined or malformed reference.
+class EXMLReaderInvalidCharacter : public XmlReaderError {
+public:
+    using XmlReaderError::XmlReaderError;
+};
+
+// A nesting fault: a closing tag that does not match or has no open element, the end of the
+// input inside markup or with elements still open.
+class EXMLReaderInvalidStructure : public XmlReaderError {
+public:
+    using XmlReaderError::XmlReaderError;
+};
+
+// Encoding of the names and values that the reader delivers.
+enum class XmlOutput { Cp1250, Utf8 };
+
+// Settings of one reader.
+struct XmlReaderOptions {
+    // Bytes read from the file at a time (tests use tiny blocks to split every token).
+    std::size_t blockSize = std::size_t{1} << 20;
+    XmlOutput output = XmlOutput::Cp1250;
+    // Whitespace-only text between tags is not delivered.
+    bool skipBlankText = true;
+    // Bytes that entity references may add beyond the bytes read so far; more is an error.
+    std::size_t entityExpansionAllowance = std::size_t{8} << 20;
+};
+
+// The pull reader. One reader serves one pass over one input.
+class XmlReader {
+public:
+    explicit XmlReader(XmlReaderOptions options = {});
+    ~XmlReader();
+    XmlReader(const XmlReader&) = delete;
+    XmlReader& operator=(const XmlReader&) = delete;
+
+    // Opens a file (code page 1250 path) for reading only, sharing it with other programs.
+    // A forced encoding overrides the byte-order mark and the declaration. Throws FileOpenError.
+    void OpenFile(std::string_view path, std::optional<cp::Encoding> forced = std::nullopt);
+    // Reads from memory that the caller keeps alive while reading (tests, fuzzing, small files).
+    void OpenMemory(std::string_view bytes, std::optional<cp::Encoding> forced = std::nullopt);
+
+    // The next token; false at the end of the input and on the first call after the root
+    // element has closed. Throws the reader's exceptions on malformed input and FileOpenError
+    // when the file cannot be read.
+    bool ReadToken(XmlReaderToken& token);
+
+    // Number of open elements at the token just delivered: an element counts from its start
+    // until its /> or closing tag (both delivered after it closed); the XML declaration counts
+    // as one from its start to its ?>.
+    int OpenElementCount() const { return openCount_; }
+    // Line (from 1) on which the reader stands for the token just delivered: for an element or
+    // declaration start the character after the name (a line break there gives the next
+    // line), for an attribute its closing quote, for text the '<' that ends it, otherwise the
+    // final '>'. CR LF, lone CR and lone LF each end one line.
+    std::int64_t LineNumber() const { return tokenLine_; }
+    // Size of the input in bytes.
+    std::int64_t SourceSize() const { return sourceSize_; }
+    // About how many bytes of the input have been consumed (for progress bars).
+    std::int64_t ApproximatePosition() const;
+
+    // Where the bytes come from: a file or memory (internal).
+    class Source;
+
+private:
+    static constexpr std::size_t npos = static_cast<std::size_t>(-1);
+    static constexpr int MaxEntityDepth = 32;
+    enum class State { Closed, Content, StartTag, Declaration, AfterRoot, Done };
+    enum class SpanKind { Text, Attribute, Checked, Plain };
+    struct Entity {
+        std::string value; // raw replacement text (internal encoding)
+        bool external = false;
+        bool inUse = false;
+    };
+
+    void Open(std::unique_ptr<Source> source, std::optional<cp::Encoding> forced);
+    void DetectEncoding(std::optional<cp::Encoding> forced);
+    void SwitchEncoding(cp::Encoding encoding);
+    void Transcode(const char* data, std::size_t size, bool final);
+
+    // Buffer handling: data stays from the start of the current token; More appends a block.
+    bool More();
+    bool Ensure(std::size_t index);
+    void Append(const char* data, std::size_t size);
+    void Appended(std::size_t size);
+    void Compact();
+    std::size_t FindByte(std::size_t from, char ch);
+    std::size_t FindSequence(std::size_t from, std::string_view seq);
+    std::size_t ScanName(std::size_t from);
+    std::size_t SkipSpace(std::size_t from);
+    bool StartsWith(std::size_t at, std::string_view s);
+
+    // Line counting without a call per character: lines are counted lazily up to a position.
+    std::int64_t LineAt(std::size_t index);
+    std::int64_t LineAtEnd();
+    void CountTo(std::size_t end);
+
+    bool ReadContent(XmlReaderToken& token);
+    bool ReadStartTag(XmlReaderToken& token);
+    bool ReadDeclaration(XmlReaderToken& token);
+    bool ReadElementOpen(XmlReaderToken& token);
+    bool ReadElementClose(XmlReaderToken& token);
+    bool ReadMarkupDeclaration(XmlReaderToken& token);
+    bool ReadInstruction(XmlReaderToken& token);
+    void ReadAttribute(XmlReaderToken& token, TokenKind kind);
+    void ReadDocType(XmlReaderToken& token, std::size_t start);
+    void ReadInternalSubset(std::size_t& i);
+    void ReadEntityDeclaration(std::size_t& i);
+    std::size_t SkipDeclaration(std::size_t i);
+
+    std::string_view NameText(std::string_view raw, std::string& storage);
+    std::string_view Name(std::size_t begin, std::size_t end, std::string& storage);
+    std::string_view Value(std::size_t begin, std::size_t end, SpanKind kind);
+    void AppendValue(const unsigned char* p, const unsigned char* end, SpanKind kind, std::string& out,
+                     int depth, std::size_t errorPos);
+    const unsigned char* AppendReference(const unsigned char* p, const unsigned char* end, SpanKind kind,
+                                         std::string& out, int depth, std::size_t errorPos);
+    void AppendCodePoint(std::string& out, char32_t c);
+    void CountExpansion(std::size_t bytes, std::size_t errorPos);
+
+    [[noreturn]] void FailCharacter(std::size_t index, const std::string& what);
+    [[noreturn]] void FailCharacterAtEnd(const std::string& what);
+    [[noreturn]] void FailStructure(std::size_t index, const std::string& what);
+    [[noreturn]] void FailUnexpectedEnd();
+    std::string Message(std::int64_t line, const std::string& what) const;
+
+    XmlReaderOptions options_;
+    std::unique_ptr<Source> source_;
+    std::string path_;
+    State state_ = State::Closed;
+
+    // Work buffer in the internal encoding (UTF-8): [pos_, len_) is unread.
+    std::vector<char> buf_;
+    std::size_t len_ = 0;
+    std::size_t pos_ = 0;
+    bool eof_ = false;
+    std::int64_t rawRead_ = 0;                    // bytes taken from the source so far
+    std::int64_t bufferBase_ = 0;                 // bytes dropped from the front of the buffer so far
+    bool passThrough_ = true;                     // the buffer holds the source's bytes as they are
+    std::optional<cp::Encoding> encoding_;        // transcoded encoding when not passing through
+    bool encodingFixed_ = false;                  // a byte-order mark or a forced encoding decided
+    std::optional<cp::Encoding> pendingEncoding_; // named by the declaration
+    std::vector<char> raw_;                       // raw bytes not yet transcoded (a split character)
+    std::vector<char> rawBlock_;
+    std::string transcoded_;
+    std::int64_t docStart_ = 0; // where the document begins (after a byte-order mark)
+
+    // Lazy line counter: lines_ counts the line ends that begin before countedTo_.
+    std::int64_t lines_ = 1;
+    std::size_t countedTo_ = 0;
+    bool prevCr_ = false;
+    std::size_t nextLf_ = 0; // first LF at or after countedTo_, or >= len_ when none is buffered
+    std::size_t nextCr_ = 0;
+
+    // Open elements: their names one after another, and where each begins.
+    std::string stackNames_;
+    std::vector<std::size_t> stackStarts_;
+    bool declarationOpen_ = false;
+    bool rootSeen_ = false;
+    std::string declarationName_;
+
+    // Current token.
+    int openCount_ = 0;
+    std::int64_t tokenLine_ = 0;
+    std::string name_;
+    std::string value_;
+    std::string popped_;
+    const unsigned char* base_ = nullptr; // buffer start while a value is converted
+
+    std::unordered_map<std::string, Entity> entities_;
+    std::size_t expanded_ = 0;
+
+    std::int64_t sourceSize_ = 0;
+};
+
+} // namespace engine
