@@ -167,21 +167,24 @@ void ShowObjectLines(Workspace& ws, StringGrid& grid, std::string_view searchIdT
     Range range;
     bool found = false;
     for (std::size_t i = 0; i < records && !found; ++i) {
-        const Range r{table.IntegerAt(fieldFirst, i), table.IntegerAt(fieldLast, i),
-                      OffsetFromFloat(table.FloatAt(fieldBegin, i)),
-                      OffsetFromFloat(table.FloatAt(fieldEnd, i))};
-        const std::string_view id = table.TextAt(fieldId, i).substr(0, ShortTextMax);
         const std::size_t k = i + 1;
         if (k % 5000 == 0) {
             host.SetProgressPosition(ClampToInt32(static_cast<std::int64_t>(k)));
             host.ProcessMessages();
         }
-        if (r.begin <= 0 || r.end <= r.begin) {
+        // The cheap tests first; the offsets are read only for a record that may match.
+        const std::int32_t first = table.IntegerAt(fieldFirst, i);
+        const std::int32_t last = table.IntegerAt(fieldLast, i);
+        const bool holdsLine = lineNo > 0 && first <= lineNo && lineNo <= last;
+        if (!holdsLine &&
+            (searchId.empty() ||
+             table.TextAt(fieldId, i).substr(0, ShortTextMax).find(searchId) == std::string_view::npos)) {
             continue;
         }
-        if ((lineNo > 0 && r.first <= lineNo && lineNo <= r.last) ||
-            (!searchId.empty() && id.find(searchId) != std::string_view::npos)) {
-            range = r;
+        const std::int64_t begin = OffsetFromFloat(table.FloatAt(fieldBegin, i));
+        const std::int64_t end = OffsetFromFloat(table.FloatAt(fieldEnd, i));
+        if (begin > 0 && end > begin) {
+            range = Range{first, last, begin, end};
             found = true;
         }
     }
