@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -15,6 +16,8 @@ class ConsoleHost : public Host {
 public:
     explicit ConsoleHost(std::string reportPath = {}, std::string phrase = {});
 
+    // Text of the phrase edit from now on.
+    void SetPhrase(std::string phrase) { phrase_ = std::move(phrase); }
     // Answer of every box that asks a question (default MsgResultNo).
     void SetQuestionAnswer(int answer) { questionAnswer_ = answer; }
     // When true, each line added to the information memo is printed to standard error too.

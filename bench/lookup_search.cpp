@@ -1,0 +1,178 @@
+// SPDX-License-Identifier: MIT
+// Phrase search and object look-up benchmark on an existing listing (made by an analysis, e.g.
+// `engine_run analyse` on a generated GML file). Measured in the same run:
+//   peer: `grep -F -c PHRASE LISTING` with its output going to a pipe;
+//   search: FSzukajClick with the same phrase (few hits);
+//   search "linia": a hit on every token line, in a child process (its own peak memory);
+//   look-ups by line and by id of the last range of the table, a few times each.
+//
+//   bench_lookup_search --report REPORT.csv [--phrase PHRASE]
+//
+// Without --phrase, the phrase is the gml:id value of the middle range's object.
+#include "engine/ConsoleHost.h"
+#include "engine/ObjectLookup.h"
+#include "engine/ObjectRangeTable.h"
+#include "engine/PhraseSearch.h"
+#include "engine/Workspace.h"
+
+#include "common/core/PrMisc.h"
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+double Seconds(std::chrono::steady_clock::time_point from) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
+}
+
+// Runs grep -F -c with its output on a pipe (GNU grep stops at the first match when its output
+// is /dev/null); returns the count it printed.
+long GrepCount(const std::string& phrase, const std::string& file, double& seconds) {
+    int fds[2];
+    if (::pipe(fds) != 0) {
+        std::perror("pipe");
+        std::exit(1);
+    }
+    const auto t = std::chrono::steady_clock::now();
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::dup2(fds[1], 1);
+        ::close(fds[0]);
+        ::close(fds[1]);
+        ::execlp("grep", "grep", "-F", "-c", "--", phrase.c_str(), file.c_str(), static_cast<char*>(nullptr));
+        std::_Exit(127);
+    }
+    ::close(fds[1]);
+    std::string out;
+    char buf[256];
+    ssize_t n = 0;
+    while ((n = ::read(fds[0], buf, sizeof buf)) > 0) {
+        out.append(buf, static_cast<std::size_t>(n));
+    }
+    ::close(fds[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    seconds = Seconds(t);
+    return std::atol(out.c_str());
+}
+
+// Runs a stage in a child process; prints the child's peak memory.
+template <typename F> void InChild(const char* name, F&& stage) {
+    std::fflush(stderr);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        stage();
+        std::fflush(stderr);
+        std::_Exit(0);
+    }
+    int status = 0;
+    rusage usage{};
+    ::wait4(pid, &status, 0, &usage);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "%s: failed\n", name);
+        std::exit(1);
+    }
+    std::fprintf(stderr, "%s peak memory: %.1f MB\n", name, static_cast<double>(usage.ru_maxrss) / 1024.0);
+}
+
+// Times a look-up a few times; prints the fastest and the slowest in milliseconds.
+template <typename F> void TimeLookup(const char* name, engine::StringGrid& grid, F&& lookup) {
+    std::vector<double> ms;
+    for (int i = 0; i < 5; ++i) {
+        const auto t = std::chrono::steady_clock::now();
+        lookup();
+        ms.push_back(Seconds(t) * 1000.0);
+    }
+    std::sort(ms.begin(), ms.end());
+    std::fprintf(stderr, "%s: %.2f ms fastest, %.2f ms slowest (%d rows)\n", name, ms.front(), ms.back(),
+                 grid.RowCount() - 2);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::string report;
+    std::string phrase;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        if (std::strcmp(argv[i], "--report") == 0) {
+            report = argv[i + 1];
+        } else if (std::strcmp(argv[i], "--phrase") == 0) {
+            phrase = argv[i + 1];
+        }
+    }
+    if (report.empty()) {
+        std::fprintf(stderr, "usage: bench_lookup_search --report REPORT.csv [--phrase PHRASE]\n");
+        return 2;
+    }
+    const std::string base = FileWithoutExt(report);
+    const std::string listing = base + ".txt";
+    const auto size = static_cast<double>(std::filesystem::file_size(listing));
+    std::fprintf(stderr, "listing size: %.1f MB\n", size / 1048576.0);
+
+    engine::ConsoleHost host(report);
+    engine::Workspace ws(host);
+    auto t = std::chrono::steady_clock::now();
+    engine::BuildObjectRangeTable(ws, base);
+    auto& table = ws.VT_Linia_Poz;
+    const std::size_t records = table.RecordCount();
+    std::fprintf(stderr, "range table: %.3f s (%zu records)\n", Seconds(t), records);
+    if (records == 0) {
+        return 1;
+    }
+    const int fieldFirst = table.FieldIndex("Linia_Nr_Od");
+    const int fieldId = table.FieldIndex("ID_Obj");
+
+    if (phrase.empty()) {
+        // The gml:id line of the middle object, read back from its block.
+        engine::ShowObjectLines(ws, ws.Br_GML, "", table.IntegerAt(fieldFirst, records / 2), 1);
+        for (int r = 1; r < ws.Br_GML.RowCount() && phrase.empty(); ++r) {
+            const std::string_view text = ws.Br_GML.Cell(3, r);
+            const std::size_t at = text.find("gml:id = ");
+            if (at != std::string_view::npos) {
+                phrase = std::string(text.substr(at + 9));
+            }
+        }
+    }
+    std::fprintf(stderr, "phrase: %s\n", phrase.c_str());
+
+    double grepSeconds = 0;
+    GrepCount(phrase, listing, grepSeconds); // warms the page cache for both
+    const long grepHits = GrepCount(phrase, listing, grepSeconds);
+    std::fprintf(stderr, "peer grep -F -c: %.3f s (%ld lines, %.2f GB/s)\n", grepSeconds, grepHits,
+                 size / grepSeconds / 1e9);
+
+    host.SetPhrase(phrase);
+    t = std::chrono::steady_clock::now();
+    engine::FSzukajClick(ws);
+    const double searchSeconds = Seconds(t);
+    std::fprintf(stderr, "search: %.3f s (%d hit rows, %.2f GB/s), ratio to grep %.2f\n", searchSeconds,
+                 ws.Br_Szukaj.RowCount() - 2, size / searchSeconds / 1e9, searchSeconds / grepSeconds);
+
+    InChild("search linia", [&] {
+        ws.Br_Szukaj.Empty();
+        host.SetPhrase("linia");
+        const auto t0 = std::chrono::steady_clock::now();
+        engine::FSzukajClick(ws);
+        std::fprintf(stderr, "search linia: %.3f s (%d hit rows)\n", Seconds(t0),
+                     ws.Br_Szukaj.RowCount() - 2);
+    });
+
+    const std::int32_t lastLine = table.IntegerAt(fieldFirst, records - 1);
+    const std::string lastId(table.TextAt(fieldId, records - 1));
+    TimeLookup("look-up by line of the last range", ws.Br_GML,
+               [&] { engine::ShowObjectLines(ws, ws.Br_GML, "", lastLine, engine::LookupFromReport); });
+    TimeLookup("look-up by id of the last range", ws.Br_GML,
+               [&] { engine::ShowObjectLines(ws, ws.Br_GML, lastId, 0, engine::LookupFromReport); });
+    return 0;
+}
