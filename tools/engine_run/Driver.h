@@ -51,5 +51,7 @@ using CommandFunction = int (*)(Context&);
 
 // The commands, each in its own file.
 int RunAnalyse(Context& context);
+int RunLookup(Context& context);
+int RunSearch(Context& context);
 
 } // namespace engine_run

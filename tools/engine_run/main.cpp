@@ -2,6 +2,8 @@
 // engine_run: drives the engine without the window, for benchmarks and end-to-end checks.
 //
 //   engine_run analyse REPORT.csv [--print-rows]
+//   engine_run lookup  REPORT.csv (--line N | --id ID) [--origin K]
+//   engine_run search  REPORT.csv PHRASE
 //
 // Each stage's wall time and the peak memory go to standard error ("name: value" lines).
 // Exit code 0 on success, 1 with the message on standard error when an operation fails.
@@ -26,6 +28,8 @@ struct Command {
 // One line per command; each command lives in a file of its own.
 const Command Commands[] = {
     {"analyse", engine_run::RunAnalyse, "analyse REPORT.csv [--print-rows]"},
+    {"lookup", engine_run::RunLookup, "lookup REPORT.csv (--line N | --id ID) [--origin K]"},
+    {"search", engine_run::RunSearch, "search REPORT.csv PHRASE"},
 };
 
 int Usage() {
