@@ -127,6 +127,59 @@ char* PutInt(char* out, std::int64_t n) {
     return out;
 }
 
+// The decimal text of a number that repeats from token to token (the GML line): formatted
+// only when it changes.
+class CachedNumber {
+public:
+    char* Put(char* out, std::int32_t n) {
+        if (n != value_ || length_ == 0) {
+            if (length_ != 0 && value_ >= 0 && n == value_ + 1 && Increment()) {
+                value_ = n;
+            } else {
+                value_ = n;
+                length_ = static_cast<std::size_t>(PutInt(text_, n) - text_);
+            }
+        }
+        std::memcpy(out, text_, 11);
+        return out + length_;
+    }
+
+private:
+    // Adds one to the decimal text in place; false when it would grow by a digit.
+    bool Increment() {
+        for (std::size_t i = length_; i-- > 0;) {
+            if (text_[i] != '9') {
+                ++text_[i];
+                return true;
+            }
+            text_[i] = '0';
+        }
+        return false;
+    }
+
+    std::int32_t value_ = 0;
+    std::size_t length_ = 0;
+    char text_[16] = {};
+};
+
+// "[I" + depth + "-T" for every depth (0..255), precomputed.
+struct DepthTexts {
+    DepthTexts() {
+        for (int d = 0; d < 256; ++d) {
+            char* w = text[d];
+            *w++ = ' ';
+            *w++ = '[';
+            *w++ = 'I';
+            w = PutInt(w, d);
+            *w++ = '-';
+            *w++ = 'T';
+            length[d] = static_cast<std::uint8_t>(w - text[d]);
+        }
+    }
+    char text[256][8];
+    std::uint8_t length[256];
+};
+
 std::int32_t KiloBytes(std::int64_t bytes) {
     const std::int64_t k = bytes / 1024;
     return k > INT32_MAX ? INT32_MAX : static_cast<std::int32_t>(k);
@@ -161,6 +214,8 @@ void WriteAnnotatedListing(Workspace& ws, std::string_view basePath, const XmlRe
     reader.OpenFile(std::string(basePath) + ".gml");
     host.SetProgressMax(KiloBytes(reader.SourceSize()));
 
+    static const DepthTexts depths;
+    CachedNumber lineText;
     XmlReaderToken token;
     while (reader.ReadToken(token)) {
         const int count = reader.OpenElementCount();
@@ -192,6 +247,7 @@ void WriteAnnotatedListing(Workspace& ws, std::string_view basePath, const XmlRe
                     break;
                 }
                 const auto line = static_cast<std::int32_t>(static_cast<std::uint32_t>(reader.LineNumber()));
+                const auto depthByte = static_cast<std::uint8_t>(depth);
                 const int code = TokenKindCode(token.kind);
                 const std::size_t textSize =
                     name.empty() ? value.size() : name.size() + (value.empty() ? 0 : 3 + value.size());
@@ -199,11 +255,9 @@ void WriteAnnotatedListing(Workspace& ws, std::string_view basePath, const XmlRe
                 // "linia " + line + " [I" + depth + "-T" + code + "] " takes at most 36 bytes.
                 char* w = listing.Reserve(40 + (inBuffer ? textSize + 2 : 0));
                 std::memcpy(w, "linia ", 6);
-                w = PutInt(w + 6, line);
-                std::memcpy(w, " [I", 3);
-                w = PutInt(w + 3, static_cast<std::uint8_t>(depth));
-                std::memcpy(w, "-T", 2);
-                w += 2;
+                w = lineText.Put(w + 6, line);
+                std::memcpy(w, depths.text[depthByte], 8);
+                w += depths.length[depthByte];
                 *w++ = static_cast<char>('0' + code / 10);
                 *w++ = static_cast<char>('0' + code % 10);
                 *w++ = ']';

@@ -603,14 +603,24 @@ std::string_view XmlReader::NameText(std::string_view raw, std::string& storage)
     if (options_.output == XmlOutput::Utf8) {
         return raw;
     }
-    for (const char c : raw) {
-        if (static_cast<unsigned char>(c) >= 0x80) {
-            storage.clear();
-            cp::AppendCp1250FromUtf8(storage, raw);
-            return storage;
-        }
+    // Names are nearly always ASCII: test eight bytes at a time.
+    const char* p = raw.data();
+    const char* end = p + raw.size();
+    std::uint64_t high = 0;
+    for (; end - p >= 8; p += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, p, 8);
+        high |= word;
     }
-    return raw;
+    for (; p < end; ++p) {
+        high |= static_cast<unsigned char>(*p);
+    }
+    if ((high & 0x8080808080808080ull) == 0) {
+        return raw;
+    }
+    storage.clear();
+    cp::AppendCp1250FromUtf8(storage, raw);
+    return storage;
 }
 
 std::string_view XmlReader::Name(std::size_t begin, std::size_t end, std::string& storage) {

@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# The listing pass against libxml2's streaming reader merely parsing the same file.
+#
+#   bench/listing.sh [DATA_DIR] [SIZE] [RUNS]
+#
+# Generates SIZE (default 1G) of GML in DATA_DIR (default /tmp/gk-bench), then runs, RUNS
+# times each and interleaved (default 3), `engine_run analyse` (its "listing" stage) and
+# `xmllint --stream --noout`, and prints the best throughput of each, their ratio and the
+# peak memory of both. A second, ten times smaller file shows that the listing pass's peak
+# memory does not grow with the file. Needs a built tree in build/ (cmake --preset default).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+data=${1:-/tmp/gk-bench}
+size=${2:-1G}
+runs=${3:-3}
+gen=build/tools/gen_testdata
+run=build/tools/engine_run
+for tool in "$gen" "$run"; do
+  [ -x "$tool" ] || { echo "build first: $tool is missing" >&2; exit 1; }
+done
+command -v xmllint >/dev/null || { echo "xmllint is missing (libxml2-utils)" >&2; exit 1; }
+mkdir -p "$data"
+
+# One run of the listing pass: prints "seconds peak_kib".
+listing_run() {
+  local err
+  err=$("$run" analyse "$1.csv" 2>&1 >/dev/null)
+  local secs kib
+  secs=$(sed -n 's/^listing: \([0-9.]*\) s$/\1/p' <<<"$err")
+  kib=$(sed -n 's/^peak memory: \([0-9]*\) KiB$/\1/p' <<<"$err")
+  echo "$secs $kib"
+}
+
+# One run of xmllint: prints "seconds peak_kib".
+xmllint_run() {
+  /usr/bin/time -f '%e %M' xmllint --stream --noout "$1.gml" 2>&1 | tail -1
+}
+
+best() { sort -n | head -1; }
+
+measure() {
+  local base=$1 bytes l x
+  bytes=$(stat -c %s "$base.gml")
+  : >"$data/l.txt"
+  : >"$data/x.txt"
+  cat "$base.gml" >/dev/null # both start from a warm page cache
+  for _ in $(seq "$runs"); do
+    listing_run "$base" >>"$data/l.txt"
+    xmllint_run "$base" >>"$data/x.txt"
+  done
+  l=$(cut -d' ' -f1 "$data/l.txt" | best)
+  x=$(cut -d' ' -f1 "$data/x.txt" | best)
+  local lmem xmem listing_bytes
+  lmem=$(cut -d' ' -f2 "$data/l.txt" | sort -n | tail -1)
+  xmem=$(cut -d' ' -f2 "$data/x.txt" | sort -n | tail -1)
+  listing_bytes=$(stat -c %s "$base.txt")
+  awk -v b="$bytes" -v lb="$listing_bytes" -v l="$l" -v x="$x" -v lm="$lmem" -v xm="$xmem" 'BEGIN {
+    printf "GML file:            %.1f MB, listing %.1f MB\n", b / 1e6, lb / 1e6
+    printf "listing pass:        %.3f s  %.1f MB/s  peak %d KiB\n", l, b / 1e6 / l, lm
+    printf "xmllint --stream:    %.3f s  %.1f MB/s  peak %d KiB\n", x, b / 1e6 / x, xm
+    printf "ratio (xmllint time / listing time): %.2f\n", x / l
+  }'
+}
+
+big=$data/bench
+small=$data/bench-small
+if [ ! -f "$big.gml" ]; then
+  "$gen" --out "$big" --size "$size" --entries 1000 --seed 1
+fi
+echo "== $size"
+measure "$big"
+if [ ! -f "$small.gml" ]; then
+  big_bytes=$(stat -c %s "$big.gml")
+  "$gen" --out "$small" --size $((big_bytes / 10)) --entries 1000 --seed 1
+fi
+echo "== a tenth of it"
+measure "$small"
+echo "(delete $data when done)"
