@@ -3,6 +3,7 @@
 
 #include "common/core/CodePage.h"
 #include "common/core/Platform.h"
+#include "engine/XmlReader.h"
 
 #include <algorithm>
 #include <array>
@@ -44,9 +45,11 @@ public:
         }
         buffer_.reserve(WriteBlockSize + 4096);
     }
+    // A file left unfinished (an error while its bytes were made) is removed.
     ~Output() {
         if (fd_ >= 0) {
             ::close(fd_);
+            platform::DeleteFile(path_);
         }
     }
     Output(const Output&) = delete;
@@ -435,16 +438,14 @@ struct XmlByteTable {
                 s = "&#x3e;";
                 break;
             default:
-                if (b < 0x20 && b != '\t') {
-                    // Line breaks and control characters as references, so that a reader's
-                    // line-break and attribute rules give the same text back.
-                    static const char hex[] = "0123456789abcdef";
-                    s = "&#x";
-                    if (b >= 16) {
-                        s.push_back(hex[b >> 4]);
-                    }
-                    s.push_back(hex[b & 15]);
-                    s.push_back(';');
+                if (b == '\r') {
+                    // Line breaks as references, so that a reader's line-break rules give the
+                    // same text back.
+                    s = "&#xd;";
+                } else if (b == '\n') {
+                    s = "&#xa;";
+                } else if (b < 0x20 && b != '\t') {
+                    s.clear(); // no form in XML 1.0: refused by PutXmlValue
                 } else {
                     cp::AppendUtf8(s, cp::CodePointFromCp1250(static_cast<unsigned char>(b)));
                 }
@@ -466,8 +467,12 @@ void PutXmlValue(std::string& out, std::string_view text) {
         const auto b = static_cast<unsigned char>(c);
         if (b >= 0x20 && b < 0x80 && c != '&' && c != '\'' && c != '"' && c != '<' && c != '>') {
             out.push_back(c);
-        } else {
+        } else if (t.lengths[b] != 0) {
             out.append(t.bytes[b].data(), t.lengths[b]);
+        } else {
+            // A file that could not be read back is worse than no file.
+            throw FileCreateError("A text holds the control character " + std::to_string(b) +
+                                  ", which an XML file cannot hold");
         }
     }
 }
@@ -596,6 +601,273 @@ void WriteXml(const VirtualTable& table, Output& out) {
     out.Buffer() += "\r\n  </rs:data>\r\n</xml>";
 }
 
+// --- Rowset XML loading ---------------------------------------------------------------------
+
+const char* const InvalidXmlDocument = "Invalid XML document";
+
+bool NameIs(std::string_view name, std::string_view lowerWanted) {
+    if (name.size() != lowerWanted.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        char c = name[i];
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c + 32);
+        }
+        if (c != lowerWanted[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool SameNoCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        char x = a[i];
+        char y = b[i];
+        x = (x >= 'A' && x <= 'Z') ? static_cast<char>(x + 32) : x;
+        y = (y >= 'A' && y <= 'Z') ? static_cast<char>(y + 32) : y;
+        if (x != y) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Reads the schema and the rows of a rowset XML file from the reader's tokens.
+class RowsetLoader {
+public:
+    RowsetLoader(VirtualTable& table, XmlReader& reader) : table_(table), reader_(reader) {}
+
+    void Run() {
+        XmlReaderToken token;
+        bool rootSeen = false;
+        while (reader_.ReadToken(token)) {
+            switch (token.kind) {
+            case TokenKind::tkElementOpen:
+                if (!rootSeen) {
+                    if (!NameIs(token.name, "xml")) {
+                        throw TableFileError(InvalidXmlDocument);
+                    }
+                    rootSeen = true;
+                }
+                OnOpen(token.name);
+                break;
+            case TokenKind::tkAttribute:
+                OnAttribute(token.name, token.value);
+                break;
+            case TokenKind::tkElementEmptyEnd:
+            case TokenKind::tkElementClose:
+                OnEnd();
+                break;
+            default:
+                break;
+            }
+        }
+        if (!rootSeen) {
+            throw TableFileError(InvalidXmlDocument);
+        }
+        table_.Open();
+    }
+
+private:
+    enum class Element { Other, AttributeType, DataType, Data, Row };
+
+    void OnOpen(std::string_view name) {
+        Element e = Element::Other;
+        if (NameIs(name, "s:attributetype") && !InRows()) {
+            e = Element::AttributeType;
+            field_ = PendingField();
+            inField_ = true;
+        } else if (NameIs(name, "s:datatype") && inField_ && stack_.back() == Element::AttributeType) {
+            e = Element::DataType;
+            field_.hasDatatype = true;
+        } else if (NameIs(name, "rs:data") && !InRows()) {
+            e = Element::Data;
+            table_.Open();
+            rowsOpen_ = true;
+        } else if (NameIs(name, "z:row") && !stack_.empty() && stack_.back() == Element::Data) {
+            e = Element::Row;
+            table_.Append();
+        }
+        stack_.push_back(e);
+    }
+
+    bool InRows() const { return rowsOpen_; }
+
+    void OnAttribute(std::string_view name, std::string_view value) {
+        if (stack_.empty()) {
+            return;
+        }
+        switch (stack_.back()) {
+        case Element::AttributeType:
+            if (NameIs(name, "name")) {
+                field_.name.assign(value);
+            } else if (NameIs(name, "rs:name")) {
+                field_.ownName.assign(value);
+                field_.hasOwnName = true;
+            }
+            break;
+        case Element::DataType:
+            if (NameIs(name, "dt:type")) {
+                field_.type.assign(value);
+                field_.hasType = true;
+            } else if (NameIs(name, "rs:dbtype")) {
+                field_.dbType.assign(value);
+                field_.hasDbType = true;
+            } else if (NameIs(name, "dt:maxlength")) {
+                field_.maxLength.assign(value);
+            } else if (NameIs(name, "rs:precision")) {
+                field_.precision.assign(value);
+            } else if (NameIs(name, "rs:long")) {
+                field_.isLong = NameIs(value, "true");
+            } else if (NameIs(name, "rs:maybenull")) {
+                field_.required = NameIs(value, "false");
+            } else if (NameIs(name, "rs:fixedlength")) {
+                field_.fixedLength = NameIs(value, "true");
+            }
+            break;
+        case Element::Row:
+            SetRowValue(name, value);
+            break;
+        default:
+            break;
+        }
+    }
+
+    void OnEnd() {
+        if (stack_.empty()) {
+            return;
+        }
+        const Element e = stack_.back();
+        stack_.pop_back();
+        if (e == Element::AttributeType) {
+            inField_ = false;
+            AddField();
+        } else if (e == Element::Row) {
+            table_.Post();
+        } else if (e == Element::Data) {
+            rowsOpen_ = false;
+        }
+    }
+
+    void AddField() {
+        if (!field_.hasDatatype || (!field_.hasType && !field_.hasDbType)) {
+            throw TableFileError(InvalidXmlDocument);
+        }
+        FieldDef def;
+        def.name = field_.hasOwnName ? field_.ownName : field_.name;
+        def.required = field_.required;
+        def.fixedLength = field_.fixedLength;
+        const std::string_view type = field_.hasType ? std::string_view(field_.type) : std::string_view();
+        if (NameIs(type, "int")) {
+            def.type = FieldType::Integer;
+        } else if (NameIs(type, "r4") || NameIs(type, "float")) {
+            def.type = FieldType::Float;
+            def.precision = NumberAttribute(field_.precision, 0);
+        } else if (NameIs(type, "string") || (!field_.hasType && NameIs(field_.dbType, "str"))) {
+            if (field_.isLong) {
+                def.type = FieldType::Memo;
+            } else {
+                const std::int32_t size = NumberAttribute(field_.maxLength, 0);
+                if (size < 0 || size > 0xFFFF) {
+                    throw TableFileError(DataTypeNotSupported);
+                }
+                def.type = FieldType::String;
+                def.size = static_cast<std::uint16_t>(size);
+            }
+        } else {
+            throw TableFileError(DataTypeNotSupported);
+        }
+        if (table_.Active() || table_.FindField(def.name) >= 0) {
+            throw TableFileError(InvalidXmlDocument); // a field after the rows, or twice
+        }
+        table_.AddField(def);
+        rowNames_.push_back(field_.name);
+    }
+
+    static std::int32_t NumberAttribute(const std::string& text, std::int32_t fallback) {
+        if (text.empty()) {
+            return fallback;
+        }
+        std::int32_t value = 0;
+        if (!TextToInteger(text, value)) {
+            throw TableFileError(InvalidXmlDocument);
+        }
+        return value;
+    }
+
+    int RowField(std::string_view name) const {
+        for (std::size_t i = 0; i < rowNames_.size(); ++i) {
+            if (rowNames_[i] == name) {
+                return static_cast<int>(i);
+            }
+        }
+        for (std::size_t i = 0; i < rowNames_.size(); ++i) {
+            if (SameNoCase(rowNames_[i], name)) {
+                return static_cast<int>(i);
+            }
+        }
+        return -1;
+    }
+
+    void SetRowValue(std::string_view name, std::string_view value) {
+        const int field = RowField(name);
+        if (field < 0) {
+            throw TableFileError(InvalidXmlDocument);
+        }
+        switch (table_.Field(field).type) {
+        case FieldType::Integer: {
+            std::int32_t v = 0;
+            if (!TextToInteger(value, v)) {
+                throw TableFileError("'" + std::string(value) + "' is not a valid integer value");
+            }
+            table_.SetInteger(field, v);
+            break;
+        }
+        case FieldType::Float: {
+            double v = 0;
+            if (!TextToFloat(value, v)) {
+                throw TableFileError("'" + std::string(value) + "' is not a valid floating point value");
+            }
+            table_.SetFloat(field, v);
+            break;
+        }
+        case FieldType::String:
+        case FieldType::Memo:
+            table_.SetText(field, value);
+            break;
+        }
+    }
+
+    struct PendingField {
+        std::string name;
+        std::string ownName;
+        bool hasOwnName = false;
+        bool hasDatatype = false;
+        std::string type;
+        bool hasType = false;
+        std::string dbType;
+        bool hasDbType = false;
+        std::string maxLength;
+        std::string precision;
+        bool isLong = false;
+        bool required = false;
+        bool fixedLength = false;
+    };
+
+    VirtualTable& table_;
+    XmlReader& reader_;
+    std::vector<Element> stack_;
+    PendingField field_;
+    bool inField_ = false;
+    bool rowsOpen_ = false;
+    std::vector<std::string> rowNames_; // the names z:row attributes use, by field
+};
+
 } // namespace
 
 void SaveToFile(const VirtualTable& table, std::string_view cp1250Path) {
@@ -664,6 +936,16 @@ template <typename Loader> void LoadInto(VirtualTable& table, Loader&& load) {
 
 } // namespace
 
+void LoadXmlTable(VirtualTable& table, std::string_view bytes) {
+    LoadInto(table, [&](VirtualTable& t) {
+        XmlReaderOptions options;
+        options.blockSize = std::size_t{4} << 10; // inputs in memory are small (tests, fuzzing)
+        XmlReader reader(options);
+        reader.OpenMemory(bytes);
+        RowsetLoader(t, reader).Run();
+    });
+}
+
 void LoadBinaryTable(VirtualTable& table, std::string_view bytes) {
     LoadInto(table, [&](VirtualTable& t) {
         Input in(bytes);
@@ -675,7 +957,12 @@ void LoadFromFile(VirtualTable& table, std::string_view cp1250Path) {
     InputFile file(cp1250Path);
     const std::string head = file.Head(8);
     if (LooksLikeXmlTable(head)) {
-        throw TableFileError("Invalid XML document");
+        LoadInto(table, [&](VirtualTable& t) {
+            XmlReader reader;
+            reader.OpenFile(cp1250Path);
+            RowsetLoader(t, reader).Run();
+        });
+        return;
     }
     LoadInto(table, [&](VirtualTable& t) {
         Input in(cp1250Path, file.Fd(), file.Size());

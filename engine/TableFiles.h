@@ -42,6 +42,9 @@ std::string XmlTableBytes(const VirtualTable& table);
 // XML file: an optional UTF-8 byte-order mark, "<", an optional "?", then "xml" in any case.
 bool LooksLikeXmlTable(std::string_view firstBytes);
 
+// Loads the rowset XML layout from bytes in memory, as LoadFromFile does from a file.
+void LoadXmlTable(VirtualTable& table, std::string_view bytes);
+
 // Loads the binary layout from bytes in memory, as LoadFromFile does from a file.
 void LoadBinaryTable(VirtualTable& table, std::string_view bytes);
 

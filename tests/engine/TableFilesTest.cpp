@@ -83,8 +83,7 @@ VirtualTable SampleRows() {
     AddRow(t, 0, 0, "", "", 0); // empty id (not null), null memo
     t.Append();                 // every field null
     t.Post();
-    AddRow(t, -3, 2147483647, "it's & <x> \"q\"",
-           std::string("tab\there\r\nnext\rcr\nlf\x01\x7f\x81\xb9", 30), 3);
+    AddRow(t, -3, 2147483647, "it's & <x> \"q\"", "tab\there\r\nnext\rcr\nlf\x7f\x81\xb9\xff", 3);
     return t;
 }
 
@@ -220,6 +219,16 @@ TEST(BinaryTableFile, StringValuesKeepTheirSizeAndEndAtAZeroByte) {
 
 TEST(TableFiles, MissingFileAndUnwritablePathRaiseTheFileErrors) {
     TempDir dir;
+    // A control character has no form in XML: the save fails and leaves no file behind.
+    VirtualTable control;
+    control.AddField("Opis", FieldType::Memo);
+    control.Open();
+    control.Append();
+    control.SetText("Opis", "a\x01");
+    control.Post();
+    EXPECT_THROW(engine::SaveToXml(control, dir.File("c.xml")), FileCreateError);
+    EXPECT_FALSE(std::filesystem::exists(dir.File("c.xml")));
+
     VirtualTable t;
     EXPECT_THROW(engine::LoadFromFile(t, dir.File("none.dat")), FileOpenError);
     EXPECT_THROW(engine::LoadFromFile(t, dir.Path().string()), FileOpenError); // a folder
@@ -323,6 +332,151 @@ TEST(RowsetXmlFile, ValuesSchemaVariantsAndAliases) {
     };
     for (const char* part : expectedParts) {
         EXPECT_NE(xml.find(part), std::string::npos) << part << "\n" << xml;
+    }
+}
+
+TEST(RowsetXmlFile, TablesAndFilesRoundTrip) {
+    TempDir dir;
+    VirtualTable aliased;
+    aliased.AddField("Pole 2", FieldType::String, 10);
+    aliased.AddField("Poz", FieldType::Float, 0, 15);
+    engine::FieldDef req{"Wym", FieldType::String, 4, 0, true, true};
+    aliased.AddField(req);
+    aliased.Open();
+    for (const double v : {0.1, -2.5e-300, 1e300, 123456789012.0}) {
+        aliased.Append();
+        aliased.SetText("Pole 2", "x'&\"<>");
+        aliased.SetFloat("Poz", v);
+        aliased.SetText("Wym", "");
+        aliased.Post();
+    }
+    VirtualTable tables[] = {SampleRows(), SampleRanges(), std::move(aliased)};
+    for (VirtualTable* t : {&tables[0], &tables[1], &tables[2]}) {
+        const std::string path = dir.File("t.xml");
+        engine::SaveToXml(*t, path);
+        const std::string bytes = ReadBytes(path);
+        VirtualTable loaded;
+        engine::DefineReportRowTable(loaded); // replaced by the file's definitions
+        engine::LoadFromFile(loaded, path);
+        EXPECT_TRUE(loaded.Active());
+        EXPECT_EQ(Dump(loaded), Dump(*t));
+        EXPECT_EQ(loaded.Fields(), t->Fields());
+        EXPECT_EQ(engine::XmlTableBytes(loaded), bytes);
+    }
+}
+
+TEST(RowsetXmlFile, LoadedRangesKeepTheIndexOrder) {
+    VirtualTable t;
+    engine::DefineObjectRangeTable(t);
+    t.Open();
+    AddRange(t, 9, 500, 12, 600, "b");
+    AddRange(t, 3, 258, 8, 499, "a");
+    const std::string xml = engine::XmlTableBytes(t);
+    EXPECT_LT(xml.find("ID_Obj='a'"), xml.find("ID_Obj='b'")); // written in index order
+    VirtualTable loaded;
+    engine::DefineObjectRangeTable(loaded);
+    engine::LoadXmlTable(loaded, xml);
+    EXPECT_EQ(loaded.AsString("ID_Obj"), "a"); // stands at the first record
+    EXPECT_EQ(loaded.FieldIndex("Linia_Nr_Od"), 0);
+    EXPECT_EQ(loaded.Field(0).name, "Linia_Nr_od");
+}
+
+TEST(RowsetXmlFile, ReadsWhatTheLayoutAllows) {
+    const std::string schema =
+        "<s:Schema id='RowsetSchema'><s:ElementType name='row' content='eltOnly'>"
+        "<s:AttributeType name='Nr' rs:number='1'><s:datatype dt:type='int' "
+        "dt:maxLength='4'/></s:AttributeType>"
+        "<s:AttributeType name='c1' rs:name='Id x'><s:datatype dt:type='string' dt:maxLength='3' "
+        "rs:dbtype='str'/></s:AttributeType>"
+        "<s:AttributeType name='Poz'><s:datatype rs:dbtype='str' dt:maxLength='20'/></s:AttributeType>"
+        "<s:extends type='rs:rowbase'/></s:ElementType></s:Schema>";
+    struct Case {
+        const char* what;
+        std::string xml;
+        std::string dump;
+    };
+    const std::string fields = "Nr:3:0:0|Id x:1:3:0|Poz:1:20:0|";
+    const Case cases[] = {
+        {"byte-order mark and capitals",
+         "\xEF\xBB\xBF<XML xmlns:s='x'>" + schema + "<RS:DATA><Z:ROW NR='5' C1='abcdef'/></RS:DATA></XML>",
+         fields + "\n5,[abc],<null>,"},
+        {"attribute names in another case; null fields; UTF-8 text",
+         "<xml>" + schema + "<rs:data><z:row nR='-1' poz='\xc4\x85&#x26;'/><z:row/></rs:data></xml>",
+         fields + "\n-1,<null>,[\xb9&],\n<null>,<null>,<null>,"},
+        {"no rows", "<xml>" + schema + "<rs:data>\r\n  </rs:data></xml>", fields},
+        {"no data element", "<xml>" + schema + "</xml>", fields},
+    };
+    for (const Case& c : cases) {
+        VirtualTable t;
+        engine::LoadXmlTable(t, c.xml);
+        EXPECT_EQ(Dump(t), c.dump) << c.what;
+        EXPECT_TRUE(t.Active());
+    }
+}
+
+TEST(RowsetXmlFile, FaultsGiveTheLayoutsErrors) {
+    const std::string head = "<xml><s:Schema><s:ElementType name='row'>";
+    const std::string nr = "<s:AttributeType name='Nr'><s:datatype dt:type='int'/></s:AttributeType>";
+    const std::string tail = "</s:ElementType></s:Schema>";
+    struct Case {
+        const char* what;
+        std::string xml;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"row attribute naming no field", head + nr + tail + "<rs:data><z:row Nx='1'/></rs:data></xml>",
+         "Invalid XML document"},
+        {"attribute type without datatype", head + "<s:AttributeType name='Nr'/>" + tail + "</xml>",
+         "Invalid XML document"},
+        {"attribute type with other children only",
+         head + "<s:AttributeType name='Nr'><x/></s:AttributeType>" + tail + "</xml>",
+         "Invalid XML document"},
+        {"datatype without type",
+         head + "<s:AttributeType name='Nr'><s:datatype dt:maxLength='4'/></s:AttributeType>" + tail +
+             "</xml>",
+         "Invalid XML document"},
+        {"unknown type",
+         head + "<s:AttributeType name='Nr'><s:datatype dt:type='boolean'/></s:AttributeType>" + tail +
+             "</xml>",
+         "Data type is not supported"},
+        {"unknown storage type",
+         head + "<s:AttributeType name='Nr'><s:datatype rs:dbtype='wstr'/></s:AttributeType>" + tail +
+             "</xml>",
+         "Data type is not supported"},
+        {"another root", "<rowset>" + nr + "</rowset>", "Invalid XML document"},
+        {"integer that is no number", head + nr + tail + "<rs:data><z:row Nr='1.5'/></rs:data></xml>",
+         "'1.5' is not a valid integer value"},
+        {"a field twice", head + nr + nr + tail + "</xml>", "Invalid XML document"},
+    };
+    for (const Case& c : cases) {
+        VirtualTable t;
+        engine::DefineReportRowTable(t);
+        try {
+            engine::LoadXmlTable(t, c.xml);
+            ADD_FAILURE() << c.what;
+        } catch (const TableFileError& e) {
+            EXPECT_STREQ(e.what(), c.message) << c.what;
+        }
+        EXPECT_FALSE(t.Active());
+        EXPECT_EQ(t.FieldCount(), 5) << c.what;
+    }
+    // Every cut of a sound file fails with an error (the reader's, for unclosed markup).
+    const std::string good = engine::XmlTableBytes(SampleRows());
+    for (std::size_t n = 0; n < good.size(); n += 7) {
+        VirtualTable t;
+        EXPECT_THROW(engine::LoadXmlTable(t, good.substr(0, n)), AppError) << n;
+    }
+}
+
+TEST(TableFiles, LoadFromFileTellsTheLayoutsApart) {
+    TempDir dir;
+    const VirtualTable rows = SampleRows();
+    WriteBytes(dir.File("a.dat"), engine::BinaryTableBytes(rows));
+    WriteBytes(dir.File("b.dat"), "\xEF\xBB\xBF" + engine::XmlTableBytes(rows));
+    for (const char* name : {"a.dat", "b.dat"}) {
+        VirtualTable t;
+        engine::LoadFromFile(t, dir.File(name));
+        EXPECT_EQ(Dump(t), Dump(rows)) << name;
     }
 }
 
