@@ -241,9 +241,16 @@ TEST(XmlReader, TokensSplitAtEveryBlockBoundary) {
         "<r a='x'>\n<b>&#13;&#10;</b>\n<c>\n</d></r>",
         "<?xml version='1.0' encoding='windows-1250'?><r a='\xBF\xF3\xB3'>\xEA\xB9</r>",
         "<r><a>text]]>x</a></r>",
+        // UTF-16 with a character outside the basic plane (a surrogate pair) and a lone surrogate.
+        std::string("\xFF\xFE<\0r\0>\0=\xD8\0\xDE|\x01\0\xDC<\0/\0r\0>\0", 24),
+        std::string("\xFE\xFF\0<\0r\0>\xD8\x3D\xDE\0\x01\x7C\0<\0/\0r\0>", 22),
     };
     for (const auto& doc : docs) {
         const std::string reference = Trace(doc);
+        // Only the documents made to fail fail.
+        const bool madeToFail =
+            doc.find("]]>x") != std::string::npos || doc.find("</d>") != std::string::npos;
+        ASSERT_EQ(reference.find("\n!") != std::string::npos, madeToFail) << reference;
         ASSERT_NE(reference.find("open"), std::string::npos) << reference;
         for (std::size_t block = 1; block <= doc.size(); ++block) {
             XmlReaderOptions options;
@@ -279,6 +286,26 @@ TEST(XmlReader, EncodingsFromByteOrderMarkOrDeclaration) {
     // Without a mark and without a known declared encoding, the bytes are read as UTF-8.
     EXPECT_NE(Trace("<?xml version='1.0' encoding='x-unknown'?><r>\xC5\xBC</r>").find("text =\xBF c1"),
               std::string::npos);
+}
+
+// Every encoding that a declaration may name switches the reading after the declaration.
+TEST(XmlReader, EveryListedEncodingNameIsKnown) {
+    const char* const names[] = {
+        "utf-8",        "UTF-8",        "windows-1250", "windows-1251", "windows-1252", "windows-1253",
+        "windows-1254", "windows-1255", "windows-1256", "windows-1257", "windows-1258", "iso-8859-1",
+        "iso-8859-2",   "iso-8859-3",   "iso-8859-4",   "ISO-8859-5",   "iso-8859-6",   "iso-8859-7",
+        "iso-8859-8",   "iso-8859-9",   "iso-8859-13",  "iso-8859-15",  "us-ascii"};
+    for (const char* name : names) {
+        const auto encoding = cp::EncodingByName(name);
+        ASSERT_TRUE(encoding) << name;
+        const std::string doc = std::string("<?xml version='1.0' encoding='") + name + "'?><r>\xE9</r>";
+        const std::string expected =
+            cp::IsSingleByte(*encoding)
+                ? std::string(1, static_cast<char>(cp::TranscodeTableTo1250(*encoding)[0xE9]))
+                : "?"; // a lone byte is no UTF-8 character
+        EXPECT_NE(Trace(doc).find("text =" + expected + " c1"), std::string::npos) << name << "\n"
+                                                                                   << Trace(doc);
+    }
 }
 
 TEST(XmlReader, ForcedEncodingAndUtf8Output) {
