@@ -48,6 +48,30 @@ public:
     void SizeObjectGridColumns(engine::StringGrid&) override {}
 };
 
+// Wall time and processor time (user + system) of this process, for the stages of one child.
+struct Clock {
+    std::chrono::steady_clock::time_point wall = std::chrono::steady_clock::now();
+    double cpu = CpuSeconds();
+
+    static double CpuSeconds() {
+        rusage u{};
+        ::getrusage(RUSAGE_SELF, &u);
+        return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+               static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+    }
+    // "W s wall, C s cpu" since the clock was started; restarts it.
+    std::string Lap() {
+        const auto now = std::chrono::steady_clock::now();
+        const double c = CpuSeconds();
+        char text[64];
+        std::snprintf(text, sizeof text, "%.3f s wall, %.3f s cpu",
+                      std::chrono::duration<double>(now - wall).count(), c - cpu);
+        wall = now;
+        cpu = c;
+        return text;
+    }
+};
+
 double Seconds(std::chrono::steady_clock::time_point from) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
 }
@@ -155,30 +179,27 @@ int main(int argc, char** argv) {
         QuietHost host;
         host.path = base + ".csv";
         engine::Workspace ws(host);
-        auto t = std::chrono::steady_clock::now();
+        Clock clock;
         engine::ParseReportFile(ws, base + ".csv");
-        std::fprintf(stderr, "parse: %.3f s (%zu records)\n", Seconds(t), ws.VT_CSV.RecordCount());
-        t = std::chrono::steady_clock::now();
+        std::fprintf(stderr, "parse: %s (%zu records)\n", clock.Lap().c_str(), ws.VT_CSV.RecordCount());
         engine::SaveToFile(ws.VT_CSV, base + ".dat");
         ws.VT_CSV.Close();
-        std::fprintf(stderr, "cache write: %.3f s (%.1f MB)\n", Seconds(t),
+        std::fprintf(stderr, "cache write: %s (%.1f MB)\n", clock.Lap().c_str(),
                      static_cast<double>(std::filesystem::file_size(base + ".dat")) / 1048576.0);
-        t = std::chrono::steady_clock::now();
         ws.VT_CSV.Open();
         engine::LoadFromFile(ws.VT_CSV, base + ".dat");
-        std::fprintf(stderr, "cache load: %.3f s\n", Seconds(t));
-        t = std::chrono::steady_clock::now();
+        std::fprintf(stderr, "cache load: %s\n", clock.Lap().c_str());
         engine::FillReportGrid(ws);
-        std::fprintf(stderr, "grid fill: %.3f s\n", Seconds(t));
+        std::fprintf(stderr, "grid fill: %s\n", clock.Lap().c_str());
     });
 
     InChild("reuse", [&] {
         QuietHost host;
         host.path = base + ".csv";
         engine::Workspace ws(host);
-        const auto t = std::chrono::steady_clock::now();
+        Clock clock;
         engine::LoadErrorReport(ws, base);
-        std::fprintf(stderr, "reuse LoadErrorReport: %.3f s (%d rows)\n", Seconds(t),
+        std::fprintf(stderr, "reuse LoadErrorReport: %s (%d rows)\n", clock.Lap().c_str(),
                      ws.Br_CSV.RowCount() - 1);
     });
     return 0;

@@ -1,86 +1,96 @@
 // SPDX-License-Identifier: MIT
 // engine_run analyse REPORT.csv [--print-rows]: a fresh analysis of the report.
+// engine_run reuse   REPORT.csv [--print-rows]: a reused analysis (".txt", ".dat", ".xml" kept).
+// Both run the analysis command itself; its stages are timed by the lines it writes to Memo1.
 #include "common/core/CodePage.h"
 #include "common/core/MsgFlags.h"
 #include "common/core/Platform.h"
 #include "common/core/PrMisc.h"
-#include "engine/AnnotatedListing.h"
+#include "engine/AnalysisDriver.h"
 #include "engine/ConsoleHost.h"
 #include "engine/Workspace.h"
 #include "tools/engine_run/Driver.h"
 
 #include <cstdio>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace engine_run {
 namespace {
 
-std::string Text(const char* utf8) {
-    return cp::Cp1250FromUtf8(utf8);
-}
+// The console host that starts a new stage whenever the analysis writes the line that opens it.
+class StageHost : public engine::ConsoleHost {
+public:
+    StageHost(std::string report, Context& context) : ConsoleHost(std::move(report)), context_(context) {}
 
-// The start of the analysis command and its checks: the report base path, or empty after a
-// warning box when the report cannot be analysed.
-std::string CheckReport(engine::Workspace& ws) {
-    engine::Host& host = ws.host;
-    host.SetStopFlag(0);
-    for (engine::StringGrid* grid : {&ws.Br_CSV, &ws.Br_GML, &ws.Br_Link, &ws.Br_Szukaj}) {
-        grid->Empty();
+    void InfoAddLine(std::string_view line) override {
+        ConsoleHost::InfoAddLine(line);
+        static const std::vector<std::pair<std::string, std::string>> stages = {
+            {"Odczyt pliku GML ... czekaj", "listing"},
+            {"Tworzenie tabeli linia-pozycja ... czekaj", "range_table"},
+            {"Zapis tabeli linia-pozycja ... czekaj", "range_table_save"},
+            {"Odczyt tabeli linia-pozycja ... czekaj", "range_table_load"},
+            {cp::Cp1250FromUtf8("Analiza raportu błędów ... czekaj"), "report_parse_and_cache"},
+            {cp::Cp1250FromUtf8("Odczyt raportu błędów ... czekaj"), "report_load_and_fill"},
+        };
+        for (const auto& [text, stage] : stages) {
+            if (line == text) {
+                context_.Stage(stage);
+                return;
+            }
+        }
+        if (line.starts_with("Koniec: ")) {
+            context_.EndStage();
+        }
     }
-    host.ShowInfoPage();
-    const ShortText path = ToShort(host.ReportPathText());
-    const ShortText base = FileWithoutExt(path);
-    const std::uint16_t warning = MsgKindWarning | MsgButtonOk;
-    if (LowerCaseShort(FileExtNoDot(path)) != "csv") {
-        host.ShowMessageBox(
-            Text("Nie wybrano pliku raportu błędów z Tolvara GML-a !\r\rOperacja anulowana !"), warning);
-        return {};
+
+private:
+    Context& context_;
+};
+
+int Run(Context& context, bool reuse) {
+    const char* usage = reuse ? "usage: engine_run reuse REPORT.csv [--print-rows]\n"
+                              : "usage: engine_run analyse REPORT.csv [--print-rows]\n";
+    const std::string report = context.Positional(0);
+    if (report.empty()) {
+        std::fprintf(stderr, "%s", usage);
+        return 2;
     }
-    if (!platform::FileExists(base + ".csv")) {
-        host.ShowMessageBox(Text("Brak wskazanego pliku CSV z raportem !\r\rOperacja anulowana !"), warning);
-        return {};
+    StageHost host(report, context);
+    engine::Workspace ws(host);
+    if (reuse) {
+        const std::string base = FileWithoutExt(ToShort(report));
+        for (const char* ext : {".txt", ".dat", ".xml"}) {
+            if (!platform::FileExists(base + ext)) {
+                std::fprintf(stderr, "no earlier analysis of %s (%s missing): run engine_run analyse first\n",
+                             cp::Utf8FromCp1250(report).c_str(), ext);
+                return 1;
+            }
+        }
     }
-    if (!platform::FileExists(base + ".gml")) {
-        host.ShowMessageBox(Text("Brak pliku GML z danymi !\r\rOperacja anulowana !"), warning);
-        return {};
+    // The reuse question is answered TAK for a reuse, Nie for a fresh analysis.
+    host.SetQuestionAnswer(reuse ? MsgResultYes : MsgResultNo);
+    context.Stage("checks");
+    engine::FAnalizaClick(ws);
+    context.EndStage();
+    if (host.FailureBoxes() > 0) {
+        return 1;
     }
-    return base;
+    if (context.HasOption("--print-rows")) {
+        PrintGrid(ws.Br_CSV);
+    }
+    return 0;
 }
 
 } // namespace
 
 int RunAnalyse(Context& context) {
-    const std::string report = context.Positional(0);
-    if (report.empty()) {
-        std::fprintf(stderr, "usage: engine_run analyse REPORT.csv [--print-rows]\n");
-        return 2;
-    }
-    engine::ConsoleHost host(report);
-    engine::Workspace ws(host);
+    return Run(context, false);
+}
 
-    context.Stage("checks");
-    const std::string base = CheckReport(ws);
-    if (base.empty()) {
-        return 1;
-    }
-    // A fresh analysis: the derived files of an earlier one go first.
-    for (const char* ext : {".not", ".spr", ".dat", ".xml", ".txt"}) {
-        if (platform::FileExists(base + ext)) {
-            platform::DeleteFile(base + ext);
-        }
-    }
-    host.InfoClear();
-    host.InfoPrepareForLog();
-    host.InfoAddLine(Text("Odczyt pliku GML ... czekaj"));
-    host.ProcessMessages();
-
-    context.Stage("listing");
-    engine::WriteAnnotatedListing(ws, base);
-    context.EndStage();
-
-    if (context.HasOption("--print-rows")) {
-        PrintGrid(ws.Br_CSV);
-    }
-    return 0;
+int RunReuse(Context& context) {
+    return Run(context, true);
 }
 
 } // namespace engine_run

@@ -51,6 +51,7 @@ using CommandFunction = int (*)(Context&);
 
 // The commands, each in its own file.
 int RunAnalyse(Context& context);
+int RunReuse(Context& context);
 int RunLookup(Context& context);
 int RunSearch(Context& context);
 

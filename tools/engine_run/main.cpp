@@ -2,6 +2,7 @@
 // engine_run: drives the engine without the window, for benchmarks and end-to-end checks.
 //
 //   engine_run analyse REPORT.csv [--print-rows]
+//   engine_run reuse   REPORT.csv [--print-rows]
 //   engine_run lookup  REPORT.csv (--line N | --id ID) [--origin K]
 //   engine_run search  REPORT.csv PHRASE
 //
@@ -28,6 +29,7 @@ struct Command {
 // One line per command; each command lives in a file of its own.
 const Command Commands[] = {
     {"analyse", engine_run::RunAnalyse, "analyse REPORT.csv [--print-rows]"},
+    {"reuse", engine_run::RunReuse, "reuse   REPORT.csv [--print-rows]"},
     {"lookup", engine_run::RunLookup, "lookup REPORT.csv (--line N | --id ID) [--origin K]"},
     {"search", engine_run::RunSearch, "search REPORT.csv PHRASE"},
 };

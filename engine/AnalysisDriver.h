@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "engine/Workspace.h"
+
+#include <chrono>
+#include <cstdint>
+#include <string>
+
+namespace engine {
+
+// A moment of the wall clock, as the timing lines of Memo1 use it.
+using Moment = std::chrono::system_clock::time_point;
+
+// The default date-time text of the Polish locale: short date "dd.MM.yyyy", a blank and the long
+// time "HH:mm:ss"; at exactly midnight the blank and the time are left out. Local time.
+std::string DateTimeText(Moment moment);
+
+// An elapsed time in milliseconds as a time of day "HH:mm:ss": whole days are dropped, the
+// milliseconds are cut off; a negative time counts as 0.
+std::string ElapsedTimeText(std::int64_t milliseconds);
+
+// The analysis command (the button "Analiza"): checks the report named in FPlik, then either
+// reuses the listing, range table and report cache of an earlier analysis (when the user says
+// so) or deletes them and analyses the GML file and the report afresh. Ends with VT_Linia_Poz,
+// VT_CSV, Br_CSV, the check marks and the notepad loaded and the timing lines in Memo1. An
+// error of a stage ends the command with the exception; files are closed, what was done stays.
+void FAnalizaClick(Workspace& ws);
+
+} // namespace engine
