@@ -919,6 +919,10 @@ bool XmlReader::ReadElementOpen(XmlReaderToken& token) {
         FailCharacter(nameEnd, c == '<' ? L("znak < wewnątrz znacznika")
                                         : L("niedozwolony znak w znaczniku elementu"));
     }
+    if (stackStarts_.size() >= MaxElementDepth) {
+        // Far beyond any real document; the bound keeps a hostile file from using up memory.
+        FailStructure(nameStart, L("zbyt głębokie zagnieżdżenie elementów"));
+    }
     stackStarts_.push_back(stackNames_.size());
     stackNames_.append(buf_.data() + nameStart, nameEnd - nameStart);
     openCount_ = static_cast<int>(stackStarts_.size());

@@ -46,9 +46,9 @@
 // - Reading ends after the root element's end: nothing after it is read or checked.
 //
 // Malformed input raises EXMLReaderInvalidCharacter (a character or reference fault) or
-// EXMLReaderInvalidStructure (a nesting fault, or the input ending inside markup or with
-// elements open); the message names the file and its line. Namespace prefixes are not
-// resolved and duplicate attributes are let through.
+// EXMLReaderInvalidStructure (a nesting fault, the input ending inside markup or with elements
+// open, or elements nested more than a million deep); the message names the file and its
+// line. Namespace prefixes are not resolved and duplicate attributes are let through.
 namespace engine {
 
 // Kinds of token, numbered as the listing writes them (kind + 1 is the code in its tag).
@@ -154,6 +154,7 @@ public:
 private:
     static constexpr std::size_t npos = static_cast<std::size_t>(-1);
     static constexpr int MaxEntityDepth = 32;
+    static constexpr std::size_t MaxElementDepth = 1'000'000;
     enum class State { Closed, Content, StartTag, Declaration, AfterRoot, Done };
     enum class SpanKind { Text, Attribute, Checked, Plain };
     struct Entity {

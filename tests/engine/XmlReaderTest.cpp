@@ -216,6 +216,23 @@ TEST(XmlReader, EntitiesAreBoundedAndNeverExternal) {
         "<!DOCTYPE r [<!ENTITY s \"a&s;\">]><r>&s;</r>",
         "<!DOCTYPE r [<!ENTITY s \"a&t;\"><!ENTITY t \"&s;\">]><r a='&s;'/>",
     };
+    // Nesting is bounded too: a million open elements are the most.
+    std::string deep;
+    for (int i = 0; i < 1'000'001; ++i) {
+        deep += "<a>";
+    }
+    XmlReader deepReader;
+    deepReader.OpenMemory(deep);
+    XmlReaderToken token;
+    int opened = 0;
+    try {
+        while (deepReader.ReadToken(token)) {
+            opened += token.kind == TokenKind::tkElementOpen ? 1 : 0;
+        }
+    } catch (const EXMLReaderInvalidStructure&) {
+        opened = -opened;
+    }
+    EXPECT_EQ(opened, -1'000'000);
     for (const char* doc : refused) {
         EXPECT_NE(Trace(doc).find("!char"), std::string::npos) << doc;
     }
