@@ -20,7 +20,7 @@ namespace engine {
 namespace {
 
 // Longest part of a listing line that is examined and shown.
-constexpr std::size_t kMaxLineLength = 4096;
+constexpr std::size_t MaxLineLength = 4096;
 
 // A stored offset as a 64-bit integer (truncated); 0 for a value no offset can have.
 std::int64_t OffsetFromFloat(double value) {
@@ -210,7 +210,7 @@ void ShowObjectLines(Workspace& ws, StringGrid& grid, std::string_view searchIdT
             }
             const std::size_t end = crlf == std::string::npos ? block.size() : crlf;
             const std::string_view line =
-                std::string_view(block).substr(pos, std::min(end - pos, kMaxLineLength));
+                std::string_view(block).substr(pos, std::min(end - pos, MaxLineLength));
             pos = crlf == std::string::npos ? block.size() : crlf + 2;
             if (line.substr(0, 6) != "linia ") {
                 continue;

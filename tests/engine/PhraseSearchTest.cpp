@@ -27,17 +27,17 @@ std::vector<std::string> Rows(const engine::StringGrid& grid) {
     return rows;
 }
 
-const std::string kListing = "linia 1 [I1-T02] xml\r\n"
-                             "linia 2 [I1-T05] x:Root\r\n"
-                             "\r\n" +
-                             std::string(88, '-') +
-                             "\r\n"
-                             "linia 3 [I2-T05] x:member\r\n"
-                             "linia 123 [I4-T06] gml:id = X\r\n"
-                             "linia 124 [I5-T10] first line\r\n"
-                             "second   part of the text\r\n"
-                             "linia 125 [I5-T10]   Gml:ID = x  \r\n"
-                             "linia 9 [I2-T09] x:member\r\n";
+const std::string SampleListing = "linia 1 [I1-T02] xml\r\n"
+                                  "linia 2 [I1-T05] x:Root\r\n"
+                                  "\r\n" +
+                                  std::string(88, '-') +
+                                  "\r\n"
+                                  "linia 3 [I2-T05] x:member\r\n"
+                                  "linia 123 [I4-T06] gml:id = X\r\n"
+                                  "linia 124 [I5-T10] first line\r\n"
+                                  "second   part of the text\r\n"
+                                  "linia 125 [I5-T10]   Gml:ID = x  \r\n"
+                                  "linia 9 [I2-T09] x:member\r\n";
 
 // Presses Stop during the given message pump.
 struct StopHost : RecordingHost {
@@ -54,7 +54,7 @@ struct Fixture {
     TempDir dir;
     StopHost host;
     engine::Workspace ws{host};
-    explicit Fixture(const std::string& listing = kListing) {
+    explicit Fixture(const std::string& listing = SampleListing) {
         host.reportPath = dir.File("obreb.csv");
         testing_support::WriteBytes(dir.File("obreb.txt"), listing);
     }

@@ -17,7 +17,7 @@
 namespace engine_run {
 namespace {
 
-constexpr const char* kUsage = "usage: engine_run lookup REPORT.csv (--line N | --id ID) [--origin K]\n";
+constexpr const char* UsageText = "usage: engine_run lookup REPORT.csv (--line N | --id ID) [--origin K]\n";
 
 // Reads a whole decimal number; false when text is not one.
 template <typename T> bool ParseNumber(const std::string& text, T& value) {
@@ -37,7 +37,7 @@ int RunLookup(Context& context) {
     if (report.empty() || byLine == byId || (byLine && !ParseNumber(context.OptionValue("--line"), line)) ||
         (context.HasOption("--origin") &&
          (!ParseNumber(context.OptionValue("--origin"), origin) || origin > 255))) {
-        std::fprintf(stderr, "%s", kUsage);
+        std::fprintf(stderr, "%s", UsageText);
         return 2;
     }
     const std::string id = byId ? cp::Cp1250FromUtf8(context.OptionValue("--id")) : std::string();
