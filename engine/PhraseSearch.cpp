@@ -5,6 +5,7 @@
 #include "common/core/Errors.h"
 #include "common/core/Platform.h"
 #include "common/core/PrMisc.h"
+#include "engine/AnalysisDriver.h"
 #include "engine/ByteSearch.h"
 
 #include <fcntl.h>
@@ -14,7 +15,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
-#include <cstdio>
 #include <cstring>
 #include <limits>
 #include <string>
@@ -323,15 +323,6 @@ std::string_view CutWord(std::string_view& s) {
     return Trimmed(word.substr(0, ShortTextMax));
 }
 
-// Elapsed seconds as the hours, minutes and seconds of a time of day.
-std::string ElapsedText(std::chrono::steady_clock::duration elapsed) {
-    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(elapsed).count() % 86400;
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d:%02d:%02d", static_cast<int>(seconds / 3600),
-                  static_cast<int>(seconds / 60 % 60), static_cast<int>(seconds % 60));
-    return text;
-}
-
 class FdCloser {
 public:
     explicit FdCloser(int fd) : fd_(fd) {}
@@ -438,8 +429,11 @@ void FSzukajClick(Workspace& ws) {
     const int r = grid.RowCount() - 1;
     grid.SetCell(1, r, "Koniec");
     grid.SetCell(2, r,
-                 kTime + ElapsedText(std::chrono::steady_clock::now() - start) + kCount +
-                     IntToStrShort(grid.RowCount() - 2));
+                 kTime +
+                     ElapsedTimeText(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                         std::chrono::steady_clock::now() - start)
+                                         .count()) +
+                     kCount + IntToStrShort(grid.RowCount() - 2));
 }
 
 } // namespace engine
