@@ -45,6 +45,9 @@ public:
     void Commit(char* end) { used_ = static_cast<std::size_t>(end - buffer_.data()); }
 
     void Put(std::string_view s) {
+        if (s.empty()) {
+            return;
+        }
         if (s.size() > buffer_.size() - used_) {
             Flush();
             if (s.size() >= buffer_.size() / 2) {
@@ -271,8 +274,10 @@ void WriteAnnotatedListing(Workspace& ws, std::string_view basePath, const XmlRe
                             w += 3;
                         }
                     }
-                    std::memcpy(w, value.data(), value.size());
-                    w += value.size();
+                    if (!value.empty()) {
+                        std::memcpy(w, value.data(), value.size());
+                        w += value.size();
+                    }
                     *w++ = '\r';
                     *w++ = '\n';
                     listing.Commit(w);

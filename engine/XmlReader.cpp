@@ -194,6 +194,9 @@ public:
     explicit MemorySource(std::string_view bytes) : bytes_(bytes) {}
     std::size_t Read(char* dst, std::size_t size) override {
         const std::size_t n = std::min(size, bytes_.size() - pos_);
+        if (n == 0) {
+            return 0;
+        }
         std::memcpy(dst, bytes_.data() + pos_, n);
         pos_ += n;
         return n;
