@@ -328,11 +328,18 @@ void XmlReader::Transcode(const char* data, std::size_t size, bool final) {
     std::size_t i = 0;
     if (cp::IsSingleByte(*encoding_)) {
         const auto& table = cp::DecodeTable(*encoding_);
-        for (; i < size; ++i) {
-            if (b[i] < 0x80) {
-                out.push_back(static_cast<char>(b[i]));
-            } else {
+        out.reserve(size + size / 4);
+        while (i < size) {
+            // Runs of ASCII are the same in UTF-8: copied in one go.
+            std::size_t j = i;
+            while (j < size && b[j] < 0x80) {
+                ++j;
+            }
+            out.append(data + i, j - i);
+            i = j;
+            if (i < size) {
                 cp::AppendUtf8(out, table[b[i]]);
+                ++i;
             }
         }
     } else {
