@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev googletest
   clang-14 libclang-rt-14-dev clang-format
-  libcanberra-dev
+  libcanberra-dev sound-theme-freedesktop
   fonts-liberation
   fp-utils
   libxml2-utils
