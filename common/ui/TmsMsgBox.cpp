@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QMessageBox>
@@ -64,8 +65,15 @@ void SetMainWindow(QWidget* window) {
 QWidget* MainWindow() {
     if (mainWindow)
         return mainWindow;
+    // Without a registered one: a shown top-level window of the program's own, not a dialog
+    // (message boxes, wait boxes and file dialogs are dialogs) and not a pop-up.
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (qobject_cast<QMainWindow*>(window) != nullptr)
+            return window;
+    }
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && window->windowType() == Qt::Window &&
+            qobject_cast<QDialog*>(window) == nullptr)
             return window;
     }
     return nullptr;

@@ -29,9 +29,10 @@ void ShowWaitBox(const QString& text);
 // The wait box now on the screen, or nullptr.
 TF_TmsMsgBox* WaitBoxForm();
 
-// Registers the program's main window (nullptr: none). Message boxes centre over it; while
-// there is none, every request takes the SystemMessageBox path. When nothing is registered,
-// the first top-level QMainWindow serves.
+// Registers the program's main window (nullptr: none); the main window calls it once it is
+// created. Message boxes centre over it; while there is none, every request takes the
+// SystemMessageBox path. When nothing is registered, the first top-level QMainWindow serves,
+// else the first shown top-level window that is not a dialog.
 void SetMainWindow(QWidget* window);
 QWidget* MainWindow();
 

@@ -5,6 +5,7 @@
 #include "common/ui/SystemSound.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPointer>
@@ -211,6 +212,19 @@ private slots:
         QCOMPARE(WaitBoxForm()->PanelLines(), QStringList{QStringLiteral("drugi")});
         delete WaitBoxForm();
         QCOMPARE(WaitBoxForm(), nullptr);
+    }
+
+    // Without a registered main window, a shown top-level window that is not a dialog serves.
+    void mainWindowFoundWithoutRegistration() {
+        cleanup();
+        QCOMPARE(MainWindow(), nullptr);
+        QWidget window;
+        QCOMPARE(MainWindow(), nullptr); // not shown yet
+        QDialog dialog;
+        dialog.show();
+        QCOMPARE(MainWindow(), nullptr);
+        window.show();
+        QCOMPARE(MainWindow(), &window);
     }
 
     // Without a main window every request is a plain system box that blocks.
