@@ -244,7 +244,9 @@ void XmlReader::OpenMemory(std::string_view bytes, std::optional<cp::Encoding> f
 void XmlReader::Open(std::unique_ptr<Source> source, std::optional<cp::Encoding> forced) {
     source_ = std::move(source);
     sourceSize_ = source_->Size();
-    buf_.assign(2 * options_.blockSize + 16, '\0');
+    // A small input needs no large block (nor the memory of one).
+    block_ = std::min<std::size_t>(options_.blockSize, static_cast<std::size_t>(sourceSize_) + 16);
+    buf_.assign(2 * block_ + 16, '\0');
     len_ = pos_ = 0;
     eof_ = false;
     rawRead_ = bufferBase_ = 0;
@@ -412,7 +414,7 @@ void XmlReader::Appended(std::size_t size) {
 
 bool XmlReader::More() {
     while (!eof_) {
-        const std::size_t block = options_.blockSize;
+        const std::size_t block = block_;
         if (passThrough_) {
             if (buf_.size() < len_ + block) {
                 buf_.resize(std::max(buf_.size() * 2, len_ + block));
@@ -451,7 +453,7 @@ bool XmlReader::Ensure(std::size_t index) {
 }
 
 void XmlReader::Compact() {
-    if (pos_ < options_.blockSize || pos_ == 0) {
+    if (pos_ < block_ || pos_ == 0) {
         return;
     }
     CountTo(pos_);

@@ -221,6 +221,7 @@ private:
 
     // Work buffer in the internal encoding (UTF-8): [pos_, len_) is unread.
     std::vector<char> buf_;
+    std::size_t block_ = 1; // bytes read at a time
     std::size_t len_ = 0;
     std::size_t pos_ = 0;
     bool eof_ = false;
