@@ -125,6 +125,11 @@ TF_TmsMsgBox::TF_TmsMsgBox(QWidget* owner)
 
     FormCreate();
     Timer1->start();
+
+    // The program's end closes every message window, also one that refuses other closes, and
+    // a message window never keeps the program running on its own.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    qApp->installEventFilter(this);
 }
 
 void TF_TmsMsgBox::FormCreate() {
@@ -338,6 +343,11 @@ void TF_TmsMsgBox::SetModalResult(int modalResult) {
 }
 
 void TF_TmsMsgBox::closeEvent(QCloseEvent* event) {
+    if (programEnding_) {
+        event->accept();
+        done(ModalResultCancel);
+        return;
+    }
     // Closing by other means than a button (Esc, the close button, Alt+F4) answers cancel.
     const int previous = result();
     setResult(ModalResultCancel);
@@ -428,6 +438,16 @@ bool TF_TmsMsgBox::event(QEvent* event) {
 
 void TF_TmsMsgBox::FormActivate() {
     raise();
+}
+
+bool TF_TmsMsgBox::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == qApp && event->type() == QEvent::Quit) {
+        // The application closes its windows while it handles this event; should a window
+        // refuse and the program go on, the next pass of the event loop clears the flag.
+        programEnding_ = true;
+        QTimer::singleShot(0, this, [this] { programEnding_ = false; });
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void TF_TmsMsgBox::changeEvent(QEvent* event) {

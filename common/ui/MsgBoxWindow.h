@@ -109,6 +109,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void FormCreate();
@@ -136,6 +137,7 @@ private:
     bool stopPressed_ = false;
 
     bool shown_ = false;
+    bool programEnding_ = false; // the program is ending: every close is allowed
     QStringList panelLines_;
     QLabel* panelText_ = nullptr;
     LineMeasure measure_;

@@ -155,18 +155,22 @@ private slots:
     // The box belongs to the active window; otherwise to the application, over the main window.
     void owner() {
         QWidget* parentSeen = main_.get();
-        WhenModalOpens([&parentSeen](QWidget* modal) {
+        QRect boxGeometry;
+        WhenModalOpens([&parentSeen, &boxGeometry](QWidget* modal) {
             parentSeen = modal->parentWidget();
+            boxGeometry = modal->geometry();
             Do(qobject_cast<TF_TmsMsgBox*>(modal), Act::ClickOk);
         });
+        main_->move(200, 150);
         QWidget other;
+        other.setGeometry(700, 600, 100, 100);
         other.show();
         QApplication::setActiveWindow(&other);
         QCOMPARE(ShowMessageBoxFor(main_.get(), QStringLiteral("x"), 0x0400), MsgResultOk);
         QCOMPARE(parentSeen, nullptr);
+        QVERIFY((boxGeometry.center() - main_->geometry().center()).manhattanLength() <= 2);
 
         QApplication::setActiveWindow(main_.get());
-        QRect boxGeometry;
         WhenModalOpens([&parentSeen, &boxGeometry](QWidget* modal) {
             parentSeen = modal->parentWidget();
             boxGeometry = modal->geometry();
@@ -306,10 +310,19 @@ private slots:
         QVERIFY(stayedOpen);
     }
 
-    // The program ending while a box is open answers cancel. Last: it ends every event loop.
+    // The program ending closes an open box, which answers cancel, and the wait box, although
+    // neither closes on request otherwise. Last: the program's end stops every event loop.
     void programEndAnswersCancel() {
-        WhenModalOpens([](QWidget*) { QCoreApplication::exit(0); });
+        ShowMessageBox(QStringLiteral("Czekaj"), 0x0000);
+        const QPointer<TF_TmsMsgBox> waitBox = WaitBoxForm();
+        QVERIFY(!waitBox.isNull());
+        QVERIFY(!waitBox->testAttribute(Qt::WA_QuitOnClose));
+        WhenModalOpens([](QWidget*) {
+            QEvent quit(QEvent::Quit);
+            QCoreApplication::sendEvent(qApp, &quit);
+        });
         QCOMPARE(ShowMessageBox(QStringLiteral("Czy uruchomić analizę ?"), 0x0303), MsgResultCancel);
+        QVERIFY(waitBox.isNull() || !waitBox->isVisible());
     }
 };
 
