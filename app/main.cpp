@@ -1,12 +1,18 @@
 // SPDX-License-Identifier: MIT
+// The program's entry: the application, the main window at (1, 1), its modal run, the end.
+#include "window/GML_E_Kavel.h"
+
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char* argv[]) {
+    // Sizes are pixels of a 96 dpi design: the window is not scaled with the screen.
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("GML Kavel"));
-    window.resize(1067, 600);
-    window.show();
-    return QApplication::exec();
+    QApplication::setApplicationName(QStringLiteral("GML_Kavel"));
+    QApplication::setApplicationDisplayName(window::ProgramTitle);
+
+    window::TF_GML_E_Kavel F_GML_E_Kavel;
+    F_GML_E_Kavel.move(1, 1);
+    F_GML_E_Kavel.RunWindow(true, window::ProgramTitle);
+    return 0;
 }

@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: MIT
+// The tool row's commands that hand over to the engine: analysis, search, notepad save, help.
+#include "window/GML_E_Kavel.h"
+
+#include "engine/NotepadFile.h"
+
+namespace window {
+
+void TF_GML_E_Kavel::FAnalizaClick() {
+    RunEngineOperation([this] { Analyse(); });
+}
+
+void TF_GML_E_Kavel::Analyse() {}
+
+void TF_GML_E_Kavel::FSzukajClick() {}
+
+void TF_GML_E_Kavel::FZapiszClick() {
+    RunEngineOperation([this] { engine::SaveNotepad(ws_, true); });
+}
+
+void TF_GML_E_Kavel::FHelpClick() {}
+
+} // namespace window

@@ -1,0 +1,90 @@
+// SPDX-License-Identifier: MIT
+// Opening a report: the file dialog, emptying the window, and the offer to analyse at once.
+#include "window/GML_E_Kavel.h"
+
+#include "common/core/MsgFlags.h"
+#include "common/core/Platform.h"
+#include "engine/NotepadFile.h"
+#include "window/Text.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+namespace window {
+
+ReportDialogSettings TF_GML_E_Kavel::OpenDialog1Settings() {
+    ReportDialogSettings settings;
+    settings.initialFolder = FromCp1250(ToShort(platform::ProgramDir()));
+    settings.title = QStringLiteral("Wybierz plik raportu z analizy GML-a");
+    settings.filter = QStringLiteral("Plik raportu *.csv|*.csv");
+    settings.filterIndex = 1;
+    settings.multiSelect = false;
+    settings.offerReadOnly = false;
+    settings.resizable = true;
+    settings.mustExist = false;
+    return settings;
+}
+
+namespace {
+
+// The toolkit's file dialog set up as the settings say.
+QString ShowReportDialog(QWidget* parent, const ReportDialogSettings& settings) {
+    QFileDialog dialog(parent, settings.title, settings.initialFolder);
+    // "description|pattern" pairs become the dialog's "description (pattern)" filters; the
+    // pattern is not shown beside the description.
+    QStringList filters;
+    const QStringList parts = settings.filter.split(QLatin1Char('|'));
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        filters << parts[i] + QStringLiteral(" (") + QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' ')) +
+                       QStringLiteral(")");
+    }
+    dialog.setNameFilters(filters);
+    if (settings.filterIndex >= 1 && settings.filterIndex <= filters.size()) {
+        dialog.selectNameFilter(filters[settings.filterIndex - 1]);
+    }
+    dialog.setOption(QFileDialog::HideNameFilterDetails, true);
+    dialog.setOption(QFileDialog::ReadOnly, false);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(settings.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog.setSizeGripEnabled(settings.resizable);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return {};
+    }
+    return QDir::toNativeSeparators(dialog.selectedFiles().constFirst());
+}
+
+} // namespace
+
+void TF_GML_E_Kavel::FOtworz_CSVClick() {
+    RunEngineOperation([this] {
+        // The notepad of the report being left (an error ends the handler before the dialog).
+        engine::SaveNotepad(ws_, false);
+
+        const QString workingFolder = QDir::currentPath();
+        const ReportDialogSettings settings = OpenDialog1Settings();
+        const QString chosen = reportDialog_ ? reportDialog_(settings) : ShowReportDialog(this, settings);
+        if (!chosen.isEmpty()) {
+            FPlik->setText(chosen);
+            ws_.Br_CSV.Empty();
+            ws_.Br_GML.Empty();
+            ws_.Br_Link.Empty();
+            Memo1->clear();
+            Memo2->clear();
+        }
+        if (!workingFolder.isEmpty() && !QDir::setCurrent(workingFolder)) {
+            ShowError(QStringLiteral("Nie można wrócić do folderu roboczego:\r") + workingFolder);
+            return;
+        }
+        if (chosen.isEmpty()) {
+            return;
+        }
+        if (MessageBox(QStringLiteral("Czy uruchomić analizę ?"), MsgKindQuestion | MsgButtonYes | MsgButtonNo) ==
+            MsgResultYes) {
+            Analyse();
+        }
+    });
+}
+
+} // namespace window

@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "engine/StringGrid.h"
+
+#include <QAbstractTableModel>
+#include <QColor>
+#include <functional>
+
+namespace window {
+
+// Shows one of the engine's string grids in a QTableView. Row 0 of the grid is the header row;
+// data row r of the grid is model row r - 1. Only the cells the view asks for are converted from
+// code page 1250, so a grid of a million rows costs nothing up front.
+class GridModel : public QAbstractTableModel, public engine::GridObserver {
+    Q_OBJECT
+public:
+    // Colour and alignment of one cell, decided by the window's presentation rules.
+    struct CellLook {
+        QColor foreground; // invalid: the grid's own text colour
+        QColor background; // invalid: the grid's own background
+        Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    };
+    // The presentation rule of a grid: the look of cell (col, row) in grid coordinates.
+    using LookRule = std::function<void(const engine::StringGrid&, int col, int row, CellLook&)>;
+
+    explicit GridModel(engine::StringGrid& grid, QObject* parent = nullptr);
+    ~GridModel() override;
+
+    engine::StringGrid& Grid() { return grid_; }
+    const engine::StringGrid& Grid() const { return grid_; }
+
+    // The text of a grid cell as Unicode.
+    QString CellText(int col, int gridRow) const;
+
+    // Installs the rule that colours and aligns cells (the header row included).
+    void SetLookRule(LookRule rule);
+    // While locked, the user cannot change check boxes (an engine operation runs).
+    void SetLocked(bool locked) { locked_ = locked; }
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+
+    void OnGridReset() override;
+    void OnCellChanged(int col, int row) override;
+
+signals:
+    // The user changed the check box of grid cell (col, gridRow); the grid already holds the
+    // new state.
+    void CheckBoxClicked(int col, int gridRow, bool checked);
+
+private:
+    void FlushChanges();
+
+    engine::StringGrid& grid_;
+    LookRule lookRule_;
+    bool locked_ = false;
+    // Changed cells are reported to the view once per pass of the event loop, not per cell:
+    // an engine filling a million cells outside a batch update must not emit a million signals.
+    bool flushQueued_ = false;
+    int dirtyFirstRow_ = 0;
+    int dirtyLastRow_ = -1;
+};
+
+} // namespace window

@@ -1,0 +1,292 @@
+// SPDX-License-Identifier: MIT
+#include "window/GridView.h"
+
+#include "window/CellText.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QHelpEvent>
+#include <QLinearGradient>
+#include <QStyle>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTextLayout>
+#include <QToolTip>
+#include <algorithm>
+#include <cmath>
+
+namespace window {
+
+namespace {
+
+const QColor kTextColour(0x08, 0x37, 0x72);
+
+// Lays the text out into lines of at most width pixels; returns the height it takes.
+qreal LayoutText(QTextLayout& layout, qreal width) {
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.setCacheEnabled(true);
+    layout.beginLayout();
+    qreal y = 0;
+    for (;;) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid()) {
+            break;
+        }
+        line.setLineWidth(std::max(width, qreal(1)));
+        line.setPosition(QPointF(0, y));
+        y += line.height();
+    }
+    layout.endLayout();
+    return y;
+}
+
+void DrawHeaderLikeCell(QPainter* painter, const QRect& rect, const QPalette& palette) {
+    QLinearGradient gradient(rect.topLeft(), rect.bottomLeft());
+    gradient.setColorAt(0, palette.color(QPalette::Button).lighter(108));
+    gradient.setColorAt(1, palette.color(QPalette::Button).darker(104));
+    painter->fillRect(rect, gradient);
+}
+
+} // namespace
+
+CellDelegate::CellDelegate(QObject* parent) : QStyledItemDelegate(parent) {}
+
+QRect CellDelegate::CheckRect(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    if (!index.data(Qt::CheckStateRole).isValid()) {
+        return {};
+    }
+    const QWidget* widget = option.widget;
+    QStyle* style = widget != nullptr ? widget->style() : QApplication::style();
+    QStyleOptionButton button;
+    const QRect indicator = style->subElementRect(QStyle::SE_CheckBoxIndicator, &button, widget);
+    const QSize size = indicator.size();
+    const QRect& cell = option.rect;
+    const bool hasText = !index.data(Qt::DisplayRole).toString().isEmpty();
+    const int x = hasText ? cell.left() + Padding : cell.left() + (cell.width() - size.width()) / 2;
+    return QRect(QPoint(x, cell.top() + (cell.height() - size.height()) / 2), size);
+}
+
+void CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    QStyleOptionViewItem opt(option);
+    initStyleOption(&opt, index);
+    const QWidget* widget = option.widget;
+    QStyle* style = widget != nullptr ? widget->style() : QApplication::style();
+    const QRect& cell = option.rect;
+
+    painter->save();
+    // Background: column 0 like the header; the other cells through the style (the rule's
+    // background colour and the selection).
+    if (index.column() == 0) {
+        DrawHeaderLikeCell(painter, cell, option.palette);
+    } else {
+        QStyleOptionViewItem background(opt);
+        background.text.clear();
+        background.features &= ~QStyleOptionViewItem::HasCheckIndicator;
+        background.state &= ~QStyle::State_HasFocus;
+        style->drawPrimitive(QStyle::PE_PanelItemViewItem, &background, painter, widget);
+    }
+
+    // Check box.
+    const QRect check = CheckRect(option, index);
+    int textLeft = cell.left() + Padding;
+    if (check.isValid()) {
+        QStyleOptionViewItem checkOption(opt);
+        checkOption.rect = check;
+        checkOption.state &= ~QStyle::State_HasFocus;
+        checkOption.state |= opt.checkState == Qt::Checked ? QStyle::State_On : QStyle::State_Off;
+        style->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &checkOption, painter, widget);
+        textLeft = check.right() + 1 + Padding;
+    }
+
+    // Text, in the cell's own colour also when selected.
+    const QString raw = index.data(Qt::DisplayRole).toString();
+    if (!raw.isEmpty()) {
+        const CellText parsed = ParseCellText(raw);
+        QTextLayout layout(parsed.text, opt.font);
+        layout.setFormats(parsed.formats);
+        const QRect textRect(QPoint(textLeft, cell.top()), QPoint(cell.right() - Padding, cell.bottom()));
+        const qreal height = LayoutText(layout, textRect.width());
+        const QVariant foreground = index.data(Qt::ForegroundRole);
+        painter->setPen(foreground.canConvert<QColor>() ? foreground.value<QColor>()
+                                                         : option.palette.color(QPalette::Text));
+        painter->setClipRect(cell);
+        // A text that fits is centred vertically; a longer one starts at the top and is cut.
+        qreal top = textRect.top();
+        if (height <= textRect.height()) {
+            top += (textRect.height() - height) / 2;
+        }
+        const Qt::Alignment alignment = opt.displayAlignment;
+        for (int i = 0; i < layout.lineCount(); ++i) {
+            const QTextLine line = layout.lineAt(i);
+            if (top + line.y() > cell.bottom()) {
+                break;
+            }
+            qreal left = textRect.left();
+            if ((alignment & Qt::AlignHCenter) != 0) {
+                left += (textRect.width() - line.naturalTextWidth()) / 2;
+            } else if ((alignment & Qt::AlignRight) != 0) {
+                left += textRect.width() - line.naturalTextWidth();
+            }
+            // The line is drawn with the painter's pen and the layout's bold and underline ranges.
+            line.draw(painter, QPointF(left, top));
+        }
+    }
+    painter->restore();
+}
+
+bool CellDelegate::editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
+                               const QModelIndex& index) {
+    // A check box changes on a click inside its box (or Space on its cell).
+    if (!(model->flags(index) & Qt::ItemIsUserCheckable)) {
+        return false;
+    }
+    if (event->type() == QEvent::MouseButtonRelease) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() != Qt::LeftButton || !CheckRect(option, index).contains(mouse->position().toPoint())) {
+            return false;
+        }
+    } else if (event->type() == QEvent::MouseButtonDblClick || event->type() == QEvent::MouseButtonPress) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        return CheckRect(option, index).contains(mouse->position().toPoint());
+    } else if (event->type() == QEvent::KeyPress) {
+        if (static_cast<QKeyEvent*>(event)->key() != Qt::Key_Space) {
+            return false;
+        }
+    } else {
+        return false;
+    }
+    const auto state = static_cast<Qt::CheckState>(index.data(Qt::CheckStateRole).toInt());
+    return model->setData(index, state == Qt::Checked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
+}
+
+bool CellDelegate::TextOverflows(const QString& raw, const QFont& font, QSize cell) {
+    if (raw.isEmpty()) {
+        return false;
+    }
+    const CellText parsed = ParseCellText(raw);
+    QTextLayout layout(parsed.text, font);
+    layout.setFormats(parsed.formats);
+    const qreal height = LayoutText(layout, cell.width() - 2 * Padding);
+    return std::ceil(height) > cell.height();
+}
+
+int CellDelegate::TextWidth(const QString& raw, const QFont& font) {
+    if (raw.isEmpty()) {
+        return 0;
+    }
+    const CellText parsed = ParseCellText(raw);
+    QTextLayout layout(parsed.text, font);
+    layout.setFormats(parsed.formats);
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    qreal widest = 0;
+    for (;;) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid()) {
+            break;
+        }
+        widest = std::max(widest, line.naturalTextWidth());
+    }
+    layout.endLayout();
+    return static_cast<int>(std::ceil(widest)) + 2 * Padding;
+}
+
+bool CellDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                             const QModelIndex& index) {
+    if (event->type() != QEvent::ToolTip) {
+        return QStyledItemDelegate::helpEvent(event, view, option, index);
+    }
+    const QString raw = index.data(Qt::DisplayRole).toString();
+    if (showHints_ && TextOverflows(raw, option.font, option.rect.size())) {
+        QToolTip::showText(event->globalPos(), CellTextToHtml(raw), view, option.rect);
+    } else {
+        QToolTip::hideText();
+    }
+    return true;
+}
+
+GridView::GridView(engine::StringGrid& grid, const QString& name, QWidget* parent)
+    : QTableView(parent), model_(new GridModel(grid, this)), delegate_(new CellDelegate(this)) {
+    setObjectName(name);
+    setModel(model_);
+    setItemDelegate(delegate_);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setShowGrid(true);
+    setWordWrap(true);
+    setCornerButtonEnabled(false);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+
+    QFont cellFont(QStringLiteral("Arial"));
+    cellFont.setPixelSize(12);
+    setFont(cellFont);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Text, kTextColour);
+    pal.setColor(QPalette::Highlight, QColor(0xF1, 0xC1, 0x5E));
+    pal.setColor(QPalette::HighlightedText, kTextColour);
+    setPalette(pal);
+
+    QHeaderView* header = horizontalHeader();
+    QFont headerFont(QStringLiteral("Arial"));
+    headerFont.setPixelSize(11);
+    headerFont.setBold(true);
+    header->setFont(headerFont);
+    header->setFixedHeight(HeaderHeight);
+    header->setMinimumSectionSize(0);
+    header->setSectionResizeMode(QHeaderView::Interactive);
+    header->setStretchLastSection(false);
+    header->setHighlightSections(false);
+    header->setSectionsClickable(false);
+    header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+
+    QHeaderView* rows = verticalHeader();
+    rows->setMinimumSectionSize(1);
+    rows->setDefaultSectionSize(RowHeight);
+    rows->setSectionResizeMode(QHeaderView::Interactive);
+    rows->hide();
+}
+
+int GridView::ColumnWidth(int col) const {
+    return horizontalHeader()->sectionSize(col);
+}
+
+void GridView::SetColumnWidth(int col, int width) {
+    horizontalHeader()->resizeSection(col, std::max(width, 0));
+}
+
+int GridView::WidestCell(int col) const {
+    int widest = CellDelegate::TextWidth(model_->CellText(col, 0), horizontalHeader()->font());
+    const int rowCount = model_->Grid().RowCount();
+    for (int row = 1; row < rowCount; ++row) {
+        widest = std::max(widest, CellDelegate::TextWidth(model_->CellText(col, row), font()));
+    }
+    return widest;
+}
+
+int GridView::CurrentGridRow() const {
+    const QModelIndex current = currentIndex();
+    return current.isValid() ? current.row() + 1 : 0;
+}
+
+int GridView::CurrentCol() const {
+    const QModelIndex current = currentIndex();
+    return current.isValid() ? current.column() : 0;
+}
+
+void GridView::SetCurrentGridRow(int gridRow) {
+    if (gridRow < 1 || gridRow > model_->rowCount()) {
+        return;
+    }
+    const int col = std::max(CurrentCol(), 0);
+    setCurrentIndex(model_->index(gridRow - 1, col));
+}
+
+} // namespace window

@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "window/GridModel.h"
+
+#include <QStyledItemDelegate>
+#include <QTableView>
+
+namespace window {
+
+// Draws one cell of a grid: wrapped text broken at CR, the bold and underline tags as formatting
+// (nothing else interpreted), a check box, column 0 drawn like the header. The background and
+// the selection are drawn through the view's style, so a style set on the grid decides them.
+class CellDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    explicit CellDelegate(QObject* parent = nullptr);
+
+    // Whether a cell whose text does not fit shows it whole as a tooltip.
+    void SetShowHints(bool show) { showHints_ = show; }
+    bool ShowHints() const { return showHints_; }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override;
+    bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
+                     const QModelIndex& index) override;
+
+    // True when the text does not fit into a cell of the given size with the given font.
+    static bool TextOverflows(const QString& raw, const QFont& font, QSize cell);
+    // Width a text needs on one line per CR-separated line (the widest of them), with padding.
+    static int TextWidth(const QString& raw, const QFont& font);
+
+    static constexpr int Padding = 2;
+
+private:
+    QRect CheckRect(const QStyleOptionViewItem& option, const QModelIndex& index) const;
+
+    bool showHints_ = false;
+};
+
+// One grid of the main window: a table view over a GridModel with the grid look (header row 26
+// high in bold Arial 11 px, data rows 20 high, text in Arial 12 px, whole-row selection, no
+// editing in place, grid lines, the user may drag column widths, selection colour #F1C15E).
+class GridView : public QTableView {
+    Q_OBJECT
+public:
+    GridView(engine::StringGrid& grid, const QString& name, QWidget* parent = nullptr);
+
+    GridModel& Model() { return *model_; }
+    CellDelegate& Delegate() { return *delegate_; }
+
+    int ColumnWidth(int col) const;
+    // Sets a column's width; a negative width shows as 0.
+    void SetColumnWidth(int col, int width);
+    // Width the widest cell of the column needs (header row included).
+    int WidestCell(int col) const;
+
+    // Grid-row (1 = first data row) of the current cell, 0 when none; and the current column.
+    int CurrentGridRow() const;
+    int CurrentCol() const;
+    // Makes data row gridRow (from 1) the current row.
+    void SetCurrentGridRow(int gridRow);
+
+    static constexpr int HeaderHeight = 26;
+    static constexpr int RowHeight = 20;
+
+private:
+    GridModel* model_;
+    CellDelegate* delegate_;
+};
+
+} // namespace window

@@ -1,0 +1,145 @@
+// SPDX-License-Identifier: MIT
+#include "window/QtHost.h"
+
+#include "common/core/PrMisc.h"
+#include "window/AlignPanel.h"
+#include "window/GML_E_Kavel.h"
+#include "window/GridView.h"
+#include "window/Pager.h"
+#include "window/Text.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QScrollBar>
+#include <algorithm>
+
+namespace window {
+
+QtHost::QtHost(TF_GML_E_Kavel& window) : window_(window) {}
+
+std::string QtHost::ReportPathText() {
+    return ToCp1250(window_.FPlik->text());
+}
+
+std::string QtHost::PhraseText() {
+    return ToCp1250(window_.FFraza->text());
+}
+
+void QtHost::SetProgressMax(std::int32_t max) {
+    window_.AdvProgress1->setMaximum(std::max(max, 0));
+}
+
+void QtHost::SetProgressPosition(std::int32_t position) {
+    QProgressBar* bar = window_.AdvProgress1;
+    bar->setValue(std::clamp(position, bar->minimum(), bar->maximum()));
+}
+
+void QtHost::ProcessMessages() {
+    if (sinceMessages_.isValid() && sinceMessages_.elapsed() < MessageInterval) {
+        return;
+    }
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    sinceMessages_.start();
+}
+
+int QtHost::StopFlag() {
+    return window_.F_StopTag;
+}
+
+void QtHost::SetStopFlag(int value) {
+    window_.F_StopTag = value;
+}
+
+void QtHost::InfoClear() {
+    window_.Memo1->clear();
+}
+
+void QtHost::InfoPrepareForLog() {
+    window_.Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    window_.Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    window_.Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+}
+
+void QtHost::InfoAddLine(std::string_view line) {
+    window_.Memo1->appendPlainText(FromCp1250(line));
+}
+
+namespace {
+
+std::vector<std::string> SplitLines(const QString& text) {
+    std::vector<std::string> lines;
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        lines.push_back(ToCp1250(line));
+    }
+    return lines;
+}
+
+QString JoinLines(const std::vector<std::string>& lines) {
+    QString text;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0) {
+            text += QLatin1Char('\n');
+        }
+        text += FromCp1250(lines[i]);
+    }
+    return text;
+}
+
+} // namespace
+
+std::vector<std::string> QtHost::InfoLines() {
+    if (window_.Memo1->document()->isEmpty()) {
+        return {};
+    }
+    return SplitLines(window_.Memo1->toPlainText());
+}
+
+std::vector<std::string> QtHost::NotepadLines() {
+    return SplitLines(window_.Memo2->toPlainText());
+}
+
+void QtHost::SetNotepadLines(std::vector<std::string> lines) {
+    window_.Memo2->setPlainText(JoinLines(lines));
+}
+
+int QtHost::ShowMessageBox(std::string_view text, std::uint16_t flags) {
+    return window_.MessageBox(FromCp1250(text), flags);
+}
+
+void QtHost::SetCursor(engine::CursorShape shape) {
+    if (shape == engine::CursorShape::Hourglass) {
+        if (!hourglass_) {
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            hourglass_ = true;
+        }
+    } else {
+        RestoreCursor();
+    }
+}
+
+void QtHost::RestoreCursor() {
+    if (hourglass_) {
+        QApplication::restoreOverrideCursor();
+        hourglass_ = false;
+    }
+}
+
+void QtHost::ShowInfoPage() {
+    window_.AOP1->SetActivePage(window_.AOP1_Info);
+}
+
+void QtHost::SizeObjectGridColumns(engine::StringGrid& grid) {
+    GridView* view = window_.ViewOf(grid);
+    if (view == nullptr || grid.ColCount() < 4) {
+        return;
+    }
+    const int remaining = view->width() - view->ColumnWidth(0) - view->ColumnWidth(1) - view->ColumnWidth(2) - 24;
+    if (!RunningUnderDebugger()) {
+        view->SetColumnWidth(2, 0);
+    }
+    view->SetColumnWidth(3, std::max(view->WidestCell(3), remaining));
+}
+
+} // namespace window
