@@ -15,7 +15,8 @@ void AlignPanel::SetAlign(QWidget* child, Align align) {
     if (child->parentWidget() != this) {
         child->setParent(this);
     }
-    auto it = std::find_if(entries_.begin(), entries_.end(), [child](const Entry& e) { return e.widget == child; });
+    auto it =
+        std::find_if(entries_.begin(), entries_.end(), [child](const Entry& e) { return e.widget == child; });
     if (it != entries_.end()) {
         it->align = align;
     } else {
@@ -142,7 +143,8 @@ void AlignPanel::resizeEvent(QResizeEvent* event) {
     Realign();
 }
 
-Splitter::Splitter(Qt::Orientation orientation, QWidget* parent) : QWidget(parent), orientation_(orientation) {
+Splitter::Splitter(Qt::Orientation orientation, QWidget* parent)
+    : QWidget(parent), orientation_(orientation) {
     setCursor(orientation == Qt::Vertical ? Qt::SplitHCursor : Qt::SplitVCursor);
     if (orientation == Qt::Vertical) {
         resize(4, height());

@@ -33,6 +33,7 @@ TF_GML_E_Kavel::TF_GML_E_Kavel(QWidget* parent) : QWidget(parent), host_(*this),
     setObjectName(QStringLiteral("F_GML_E_Kavel"));
     resize(DesignWidth, DesignHeight);
     CreateComponents();
+    InstallGridRules();
     FormCreate();
     FormResize();
 }
@@ -40,6 +41,10 @@ TF_GML_E_Kavel::TF_GML_E_Kavel(QWidget* parent) : QWidget(parent), host_(*this),
 TF_GML_E_Kavel::~TF_GML_E_Kavel() {
     host_.RestoreCursor();
     qApp->removeEventFilter(this);
+    // The grid views go while the workspace's grids they show still exist.
+    hide();
+    delete AdvPanel1;
+    AdvPanel1 = nullptr;
 }
 
 void TF_GML_E_Kavel::FormCreate() {
@@ -59,8 +64,8 @@ void TF_GML_E_Kavel::FormCreate() {
 
 bool TF_GML_E_Kavel::RunWindow(bool canAccept, const QString& title) {
     CanAccept = canAccept;
-    setWindowTitle(title + QStringLiteral("  (Wersja: ") + ProgramVersion + QStringLiteral(" z ") + ProgramDate +
-                   QStringLiteral(")"));
+    setWindowTitle(title + QStringLiteral("  (Wersja: ") + ProgramVersion + QStringLiteral(" z ") +
+                   ProgramDate + QStringLiteral(")"));
     Accepted = false;
     ClearEdits();
     ShowHook(false);
@@ -117,6 +122,7 @@ bool TF_GML_E_Kavel::FormCloseQuery() {
 }
 
 bool TF_GML_E_Kavel::FormClose() {
+    ws_.VT_Linia_Poz.Close();
     // The notepad is written silently; when that fails the window stays open.
     return RunEngineOperation([this] { engine::SaveNotepad(ws_, false); });
 }
@@ -171,10 +177,10 @@ GridView* TF_GML_E_Kavel::ViewOf(const engine::StringGrid& grid) const {
 }
 
 void TF_GML_E_Kavel::SetOperationControls(bool running) {
-    for (QWidget* control : {static_cast<QWidget*>(FOtworz_CSV), static_cast<QWidget*>(FAnaliza),
-                             static_cast<QWidget*>(FHelp), static_cast<QWidget*>(FSzukaj),
-                             static_cast<QWidget*>(FZapisz), static_cast<QWidget*>(FPlik),
-                             static_cast<QWidget*>(FFraza)}) {
+    for (QWidget* control :
+         {static_cast<QWidget*>(FOtworz_CSV), static_cast<QWidget*>(FAnaliza), static_cast<QWidget*>(FHelp),
+          static_cast<QWidget*>(FSzukaj), static_cast<QWidget*>(FZapisz), static_cast<QWidget*>(FPlik),
+          static_cast<QWidget*>(FFraza)}) {
         control->setEnabled(!running);
     }
     for (GridView* view : {Br_CSV, Br_GML, Br_Link, Br_Szukaj}) {

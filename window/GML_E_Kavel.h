@@ -191,6 +191,8 @@ private:
     void CreateStatusBar();
     void CreateActions();
     void FormCreate();
+    // Gives each grid its colour and alignment rules.
+    void InstallGridRules();
     // Places the window's two top-level parts and aligns everything inside them.
     void PlaceChildren();
     // The phrase edit and the search button follow the width of the search page.

@@ -25,8 +25,9 @@ QAction* NewAction(QWidget* window, const QString& name, const QList<QKeySequenc
 
 void TF_GML_E_Kavel::CreateActions() {
     ActionF12 = NewAction(this, QStringLiteral("ActionF12"), {QKeySequence(Qt::Key_F12)});
-    ActionZatwierdz = NewAction(this, QStringLiteral("ActionZatwierdz"),
-                                {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
+    ActionZatwierdz =
+        NewAction(this, QStringLiteral("ActionZatwierdz"),
+                  {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
     ActionEnter = NewAction(this, QStringLiteral("ActionEnter"),
                             {QKeySequence(Qt::Key_Return), QKeySequence(Qt::KeypadModifier | Qt::Key_Enter)});
     ActionESC = NewAction(this, QStringLiteral("ActionESC"), {QKeySequence(Qt::Key_Escape)});

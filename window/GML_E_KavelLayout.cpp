@@ -32,8 +32,8 @@ AlignPanel* NewPanel(QWidget* parent, const QString& name, int width, int height
     return panel;
 }
 
-QPushButton* NewButton(QWidget* parent, const QString& name, const QString& text, QStyle::StandardPixmap picture,
-                       QRect geometry, const QString& hint) {
+QPushButton* NewButton(QWidget* parent, const QString& name, const QString& text,
+                       QStyle::StandardPixmap picture, QRect geometry, const QString& hint) {
     auto* button = new QPushButton(parent);
     button->setObjectName(name);
     button->setText(text);
@@ -108,8 +108,9 @@ void TF_GML_E_Kavel::CreateToolRow() {
     FOtworz_CSV = NewButton(AdvPanel_01, QStringLiteral("FOtworz_CSV"), QStringLiteral("Plik"),
                             QStyle::SP_DialogOpenButton, QRect(720, 8, 73, 26),
                             QStringLiteral("Wskaż plik raportu CSV do analizy"));
-    FAnaliza = NewButton(AdvPanel_01, QStringLiteral("FAnaliza"), QStringLiteral("Analiza"), QStyle::SP_MediaPlay,
-                         QRect(816, 8, 121, 26), QStringLiteral("Uruchamia analizę dla wybranego pliku CSV"));
+    FAnaliza =
+        NewButton(AdvPanel_01, QStringLiteral("FAnaliza"), QStringLiteral("Analiza"), QStyle::SP_MediaPlay,
+                  QRect(816, 8, 121, 26), QStringLiteral("Uruchamia analizę dla wybranego pliku CSV"));
     F_Stop = NewButton(AdvPanel_01, QStringLiteral("F_Stop"), QStringLiteral("Stop"), QStyle::SP_MediaStop,
                        QRect(944, 8, 73, 26),
                        QStringLiteral("Dla wybranych zadań, pozwala przerwać wykonywanie zadania"));
@@ -160,8 +161,8 @@ void TF_GML_E_Kavel::CreateReportBand() {
     AOP1_Szukaj = NewPanel(AOP1, QStringLiteral("AOP1_Szukaj"), 352, 189);
     AdvPanel3 = NewPanel(AOP1_Szukaj, QStringLiteral("AdvPanel3"), 352, 35);
     AOP1_Szukaj->SetAlign(AdvPanel3, Align::Top);
-    FFraza = NewLabelledEdit(AdvPanel3, QStringLiteral("FFraza"), QStringLiteral("Fraza "), QRect(39, 8, 278, 24),
-                             FFrazaLabel);
+    FFraza = NewLabelledEdit(AdvPanel3, QStringLiteral("FFraza"), QStringLiteral("Fraza "),
+                             QRect(39, 8, 278, 24), FFrazaLabel);
     FSzukaj = NewButton(AdvPanel3, QStringLiteral("FSzukaj"), QString(), QStyle::SP_FileDialogContentsView,
                         QRect(320, 8, 29, 24), QStringLiteral("Uruchamia wyszukiwanie frazy w pliku"));
     connect(FSzukaj, &QPushButton::clicked, this, [this] { FSzukajClick(); });
@@ -214,12 +215,14 @@ void TF_GML_E_Kavel::CreateObjectPanes() {
         int width;
     };
     const Column columns[] = {
-        {Br_CSV, 0, "S", 24},         {Br_CSV, 1, "Linia", 76},     {Br_CSV, 2, "ID Lokalny", 322},
-        {Br_CSV, 3, "Opis błędu", 235}, {Br_CSV, 4, "Spr", 26},       {Br_GML, 0, "S", 24},
-        {Br_GML, 1, "Linia", 80},     {Br_GML, 2, "Tag", 50},       {Br_GML, 3, "Treść", 393},
-        {Br_Link, 0, "S", 24},        {Br_Link, 1, "Linia", 80},    {Br_Link, 2, "Tag", 50},
-        {Br_Link, 3, "Treść", 342},   {Br_Szukaj, 0, "S", 24},      {Br_Szukaj, 1, "Linia", 76},
-        {Br_Szukaj, 2, "Znaleziono", 232},
+        {Br_CSV, 0, "S", 24},           {Br_CSV, 1, "Linia", 76},
+        {Br_CSV, 2, "ID Lokalny", 322}, {Br_CSV, 3, "Opis błędu", 235},
+        {Br_CSV, 4, "Spr", 26},         {Br_GML, 0, "S", 24},
+        {Br_GML, 1, "Linia", 80},       {Br_GML, 2, "Tag", 50},
+        {Br_GML, 3, "Treść", 393},      {Br_Link, 0, "S", 24},
+        {Br_Link, 1, "Linia", 80},      {Br_Link, 2, "Tag", 50},
+        {Br_Link, 3, "Treść", 342},     {Br_Szukaj, 0, "S", 24},
+        {Br_Szukaj, 1, "Linia", 76},    {Br_Szukaj, 2, "Znaleziono", 232},
     };
     for (const Column& c : columns) {
         c.grid->Model().Grid().SetCell(c.col, 0, ToCp1250(QString::fromUtf8(c.title)));

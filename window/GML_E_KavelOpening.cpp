@@ -37,7 +37,8 @@ QString ShowReportDialog(QWidget* parent, const ReportDialogSettings& settings) 
     QStringList filters;
     const QStringList parts = settings.filter.split(QLatin1Char('|'));
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-        filters << parts[i] + QStringLiteral(" (") + QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' ')) +
+        filters << parts[i] + QStringLiteral(" (") +
+                       QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' ')) +
                        QStringLiteral(")");
     }
     dialog.setNameFilters(filters);
@@ -80,8 +81,8 @@ void TF_GML_E_Kavel::FOtworz_CSVClick() {
         if (chosen.isEmpty()) {
             return;
         }
-        if (MessageBox(QStringLiteral("Czy uruchomić analizę ?"), MsgKindQuestion | MsgButtonYes | MsgButtonNo) ==
-            MsgResultYes) {
+        if (MessageBox(QStringLiteral("Czy uruchomić analizę ?"),
+                       MsgKindQuestion | MsgButtonYes | MsgButtonNo) == MsgResultYes) {
             Analyse();
         }
     });

@@ -54,7 +54,8 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
     case Qt::BackgroundRole:
     case Qt::TextAlignmentRole: {
         if (!lookRule_) {
-            return role == Qt::TextAlignmentRole ? QVariant(int(Qt::AlignLeft | Qt::AlignVCenter)) : QVariant();
+            return role == Qt::TextAlignmentRole ? QVariant(int(Qt::AlignLeft | Qt::AlignVCenter))
+                                                 : QVariant();
         }
         CellLook look;
         lookRule_(grid_, col, row, look);

@@ -7,9 +7,9 @@
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QLinearGradient>
-#include <QStyle>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
 #include <QTextLayout>
 #include <QToolTip>
 #include <algorithm>
@@ -68,7 +68,8 @@ QRect CellDelegate::CheckRect(const QStyleOptionViewItem& option, const QModelIn
     return QRect(QPoint(x, cell.top() + (cell.height() - size.height()) / 2), size);
 }
 
-void CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+void CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                         const QModelIndex& index) const {
     QStyleOptionViewItem opt(option);
     initStyleOption(&opt, index);
     const QWidget* widget = option.widget;
@@ -110,7 +111,7 @@ void CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
         const qreal height = LayoutText(layout, textRect.width());
         const QVariant foreground = index.data(Qt::ForegroundRole);
         painter->setPen(foreground.canConvert<QColor>() ? foreground.value<QColor>()
-                                                         : option.palette.color(QPalette::Text));
+                                                        : option.palette.color(QPalette::Text));
         painter->setClipRect(cell);
         // A text that fits is centred vertically; a longer one starts at the top and is cut.
         qreal top = textRect.top();
@@ -144,7 +145,8 @@ bool CellDelegate::editorEvent(QEvent* event, QAbstractItemModel* model, const Q
     }
     if (event->type() == QEvent::MouseButtonRelease) {
         auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() != Qt::LeftButton || !CheckRect(option, index).contains(mouse->position().toPoint())) {
+        if (mouse->button() != Qt::LeftButton ||
+            !CheckRect(option, index).contains(mouse->position().toPoint())) {
             return false;
         }
     } else if (event->type() == QEvent::MouseButtonDblClick || event->type() == QEvent::MouseButtonPress) {
@@ -189,6 +191,7 @@ int CellDelegate::TextWidth(const QString& raw, const QFont& font) {
         if (!line.isValid()) {
             break;
         }
+        line.setLineWidth(1e7);
         widest = std::max(widest, line.naturalTextWidth());
     }
     layout.endLayout();

@@ -135,7 +135,8 @@ void QtHost::SizeObjectGridColumns(engine::StringGrid& grid) {
     if (view == nullptr || grid.ColCount() < 4) {
         return;
     }
-    const int remaining = view->width() - view->ColumnWidth(0) - view->ColumnWidth(1) - view->ColumnWidth(2) - 24;
+    const int remaining =
+        view->width() - view->ColumnWidth(0) - view->ColumnWidth(1) - view->ColumnWidth(2) - 24;
     if (!RunningUnderDebugger()) {
         view->SetColumnWidth(2, 0);
     }

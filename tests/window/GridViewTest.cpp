@@ -1,0 +1,234 @@
+// SPDX-License-Identifier: MIT
+// The grids on screen: the table model over an engine grid, the cell text with its formatting
+// tags, the hint of a cell that does not fit, and the sizing of an object grid's columns.
+#include "window/GridView.h"
+#include "common/core/CodePage.h"
+#include "common/core/MsgFlags.h"
+#include "window/CellText.h"
+#include "window/GML_E_Kavel.h"
+
+#include <QHelpEvent>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolTip>
+
+using window::CellDelegate;
+using window::GridModel;
+
+Q_DECLARE_METATYPE(QList<int>)
+
+class GridViewTest : public QObject {
+    Q_OBJECT
+private slots:
+    void ModelShowsGrid();
+    void CheckBoxes();
+    void CellChangesReportedOncePerPass();
+    void CellTextTags_data();
+    void CellTextTags();
+    void TextOverflows_data();
+    void TextOverflows();
+    void HintOnlyWhenTextDoesNotFit();
+    void ObjectGridColumns_data();
+    void ObjectGridColumns();
+};
+
+void GridViewTest::ModelShowsGrid() {
+    engine::StringGrid grid(3, 4);
+    grid.SetCell(0, 0, "S");
+    grid.SetCell(2, 0, cp::Cp1250FromUtf8("Treść"));
+    grid.SetCell(2, 1, cp::Cp1250FromUtf8("źdźbło <i>kursywa</i>"));
+    GridModel model(grid);
+    QCOMPARE(model.rowCount(), 3);
+    QCOMPARE(model.columnCount(), 3);
+    QCOMPARE(model.headerData(2, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Treść"));
+    QCOMPARE(model.index(0, 2).data().toString(), QStringLiteral("źdźbło <i>kursywa</i>"));
+    QCOMPARE(model.index(1, 2).data().toString(), QString());
+
+    QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
+    grid.SetRowCount(1000001);
+    QCOMPARE(reset.count(), 1);
+    QCOMPARE(model.rowCount(), 1000000);
+    grid.Empty();
+    QCOMPARE(model.rowCount(), 1);
+    QCOMPARE(model.index(0, 2).data().toString(), QString());
+}
+
+void GridViewTest::CheckBoxes() {
+    engine::StringGrid grid(5, 3);
+    grid.AddCheckBox(4, 1, false);
+    grid.AddCheckBox(4, 2, true);
+    GridModel model(grid);
+    QSignalSpy clicked(&model, &GridModel::CheckBoxClicked);
+    QCOMPARE(model.index(0, 4).data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+    QCOMPARE(model.index(1, 4).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
+    QVERIFY(!model.index(0, 3).data(Qt::CheckStateRole).isValid());
+    QVERIFY(model.flags(model.index(0, 4)) & Qt::ItemIsUserCheckable);
+    QVERIFY(!(model.flags(model.index(0, 3)) & Qt::ItemIsUserCheckable));
+
+    QVERIFY(model.setData(model.index(0, 4), Qt::Checked, Qt::CheckStateRole));
+    QVERIFY(grid.IsChecked(4, 1));
+    QCOMPARE(clicked.count(), 1);
+    QCOMPARE(clicked[0][0].toInt(), 4);
+    QCOMPARE(clicked[0][1].toInt(), 1);
+    QCOMPARE(clicked[0][2].toBool(), true);
+    // A cell without a box, and any box while an engine operation runs, cannot change.
+    QVERIFY(!model.setData(model.index(0, 3), Qt::Checked, Qt::CheckStateRole));
+    model.SetLocked(true);
+    QVERIFY(!model.setData(model.index(1, 4), Qt::Unchecked, Qt::CheckStateRole));
+    QVERIFY(grid.IsChecked(4, 2));
+    QCOMPARE(clicked.count(), 1);
+}
+
+void GridViewTest::CellChangesReportedOncePerPass() {
+    engine::StringGrid grid(2, 5001);
+    GridModel model(grid);
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    for (int row = 10; row <= 5000; ++row) {
+        grid.SetCell(1, row, "x");
+    }
+    QCOMPARE(changed.count(), 0);
+    QCoreApplication::processEvents();
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed[0][0].toModelIndex().row(), 9);
+    QCOMPARE(changed[0][1].toModelIndex().row(), 4999);
+    // A reset in between drops what was pending.
+    grid.SetCell(1, 3, "y");
+    grid.SetRowCount(3);
+    QCoreApplication::processEvents();
+    QCOMPARE(changed.count(), 1);
+}
+
+// Raw cell text; the text drawn (line breaks shown as '|'); bold and underline ranges as
+// start, length, bold (1/0), underline (1/0).
+void GridViewTest::CellTextTags_data() {
+    QTest::addColumn<QString>("raw");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QList<int>>("ranges");
+    QTest::newRow("plain") << "abc"
+                           << "abc" << QList<int>{};
+    QTest::newRow("href line") << "   xlink:href = <B><U>#PL.1</U></B>"
+                               << "   xlink:href = #PL.1" << QList<int>{16, 5, 1, 1};
+    QTest::newRow("bold then underline") << "<B>a</B>b<U>c</U>"
+                                         << "abc" << QList<int>{0, 1, 1, 0, 2, 1, 0, 1};
+    QTest::newRow("lower-case tags are text") << "<b>a</b>"
+                                              << "<b>a</b>" << QList<int>{};
+    QTest::newRow("html is text") << "<script>x</script>&amp;"
+                                  << "<script>x</script>&amp;" << QList<int>{};
+    QTest::newRow("unclosed tag") << "a<B>b"
+                                  << "ab" << QList<int>{1, 1, 1, 0};
+    QTest::newRow("lone angle bracket") << "a < b <B"
+                                        << "a < b <B" << QList<int>{};
+    QTest::newRow("CR breaks lines") << "one\rtwo\r\nthree\nfour"
+                                     << "one|two|three|four" << QList<int>{};
+}
+
+void GridViewTest::CellTextTags() {
+    QFETCH(QString, raw);
+    QFETCH(QString, shown);
+    QFETCH(QList<int>, ranges);
+    const window::CellText parsed = window::ParseCellText(raw);
+    QString text = parsed.text;
+    text.replace(QChar::LineSeparator, QLatin1Char('|'));
+    QCOMPARE(text, shown);
+    QList<int> got;
+    for (const auto& range : parsed.formats) {
+        got << range.start << range.length << (range.format.fontWeight() == QFont::Bold ? 1 : 0)
+            << (range.format.fontUnderline() ? 1 : 0);
+    }
+    QCOMPARE(got, ranges);
+    // The tooltip form escapes everything that is not one of the four tags.
+    QVERIFY(!window::CellTextToHtml(raw).contains(QStringLiteral("<script>")));
+}
+
+void GridViewTest::TextOverflows_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("overflows");
+    QTest::newRow("empty") << "" << 50 << false;
+    QTest::newRow("short") << "123" << 80 << false;
+    QTest::newRow("long in a narrow cell") << "a rather long line of text that wraps" << 80 << true;
+    QTest::newRow("two lines at one row's height") << "a\rb" << 300 << true;
+    QTest::newRow("tags take no room") << "<B><U>ab</U></B>" << 40 << false;
+}
+
+void GridViewTest::TextOverflows() {
+    QFETCH(QString, text);
+    QFETCH(int, width);
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(12);
+    QTEST(CellDelegate::TextOverflows(text, font, QSize(width, window::GridView::RowHeight)), "overflows");
+}
+
+void GridViewTest::HintOnlyWhenTextDoesNotFit() {
+    window::TF_GML_E_Kavel w;
+    w.SetMessageBox([](const QString&, std::uint16_t) -> std::uint16_t { return MsgResultOk; });
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    engine::StringGrid& grid = w.Workspace().Br_GML;
+    grid.SetRowCount(3);
+    grid.SetCell(3, 1, "krotki");
+    grid.SetCell(3, 2, std::string(400, 'x') + "<B>&</B>");
+    window::GridView* view = w.Br_GML;
+    auto hintAt = [&](int row) {
+        const QModelIndex index = view->model()->index(row, 3);
+        const QRect rect = view->visualRect(index);
+        QHelpEvent event(QEvent::ToolTip, rect.center(), view->viewport()->mapToGlobal(rect.center()));
+        QToolTip::hideText();
+        QCoreApplication::sendEvent(view->viewport(), &event);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    QCOMPARE(hintAt(0), QString());
+    const QString hint = hintAt(1);
+    QVERIFY(hint.contains(QString(400, QLatin1Char('x'))));
+    QVERIFY(hint.contains(QStringLiteral("<b>&amp;</b>")));
+    // The report grid shows no hints.
+    w.Workspace().Br_CSV.SetCell(3, 1, std::string(400, 'y'));
+    const QModelIndex index = w.Br_CSV->model()->index(0, 3);
+    const QRect rect = w.Br_CSV->visualRect(index);
+    QHelpEvent event(QEvent::ToolTip, rect.center(), w.Br_CSV->viewport()->mapToGlobal(rect.center()));
+    QToolTip::hideText();
+    QCoreApplication::sendEvent(w.Br_CSV->viewport(), &event);
+    QVERIFY(!QToolTip::text().contains(QStringLiteral("yyyy")));
+}
+
+// Text of "Treść"; whether the Tag column was shown; then "Treść" wider than the remainder?
+void GridViewTest::ObjectGridColumns_data() {
+    QTest::addColumn<int>("length");
+    QTest::addColumn<bool>("tagShown");
+    QTest::addColumn<bool>("widerThanRemainder");
+    QTest::newRow("short line, tag hidden") << 10 << false << false;
+    QTest::newRow("short line, tag shown") << 10 << true << false;
+    QTest::newRow("long line") << 300 << false << true;
+}
+
+void GridViewTest::ObjectGridColumns() {
+    QFETCH(int, length);
+    QFETCH(bool, tagShown);
+    QFETCH(bool, widerThanRemainder);
+    window::TF_GML_E_Kavel w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    window::GridView* view = w.Br_GML;
+    view->SetColumnWidth(2, tagShown ? 50 : 0);
+    engine::StringGrid& grid = w.Workspace().Br_GML;
+    grid.SetRowCount(3);
+    grid.SetCell(3, 1, "  " + std::string(static_cast<std::size_t>(length), 'w'));
+    // The remainder is taken with the Tag column as it was, which is then hidden.
+    const int remainder = view->width() - 24 - 80 - (tagShown ? 50 : 0) - 24;
+    w.Host().SizeObjectGridColumns(grid);
+    QCOMPARE(view->ColumnWidth(2), 0);
+    if (widerThanRemainder) {
+        QCOMPARE(view->ColumnWidth(3), view->WidestCell(3));
+        QVERIFY(view->ColumnWidth(3) > remainder);
+    } else {
+        QCOMPARE(view->ColumnWidth(3), remainder);
+    }
+}
+
+// TEMPORARY-STUB
+std::uint16_t ShowMessageBox(const QString&, std::uint16_t) {
+    return MsgResultNone;
+}
+
+QTEST_MAIN(GridViewTest)
+#include "GridViewTest.moc"
