@@ -3,6 +3,7 @@
 #include "window/GML_E_Kavel.h"
 
 #include "engine/NotepadFile.h"
+#include "engine/PhraseSearch.h"
 
 namespace window {
 
@@ -12,7 +13,9 @@ void TF_GML_E_Kavel::FAnalizaClick() {
 
 void TF_GML_E_Kavel::Analyse() {}
 
-void TF_GML_E_Kavel::FSzukajClick() {}
+void TF_GML_E_Kavel::FSzukajClick() {
+    RunEngineOperation([this] { engine::FSzukajClick(ws_); });
+}
 
 void TF_GML_E_Kavel::FZapiszClick() {
     RunEngineOperation([this] { engine::SaveNotepad(ws_, true); });

@@ -1,0 +1,132 @@
+// SPDX-License-Identifier: MIT
+// Window benchmark: a report of many entries read into Br_CSV through the main window, with a
+// timer that measures the longest gap between two passes of the event loop (the time the window
+// did not answer), then scrolling Br_CSV to many places with a synchronous repaint each, and the
+// cost of a million calls of the host's ProcessMessages.
+//
+//   bench_window_fill REPORT.csv        (as written by gen_testdata; its .dat is removed first)
+//
+// Prints "name: value" lines. Runs on the offscreen platform unless a display is set.
+#include "common/core/MsgFlags.h"
+#include "engine/ReportReader.h"
+#include "window/GML_E_Kavel.h"
+#include "window/GridView.h"
+#include "window/Text.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <random>
+
+namespace {
+
+// Records the longest time between two firings of a 1 ms timer, that is between two passes of
+// the event loop.
+class GapMeter {
+public:
+    GapMeter() {
+        timer_.setTimerType(Qt::PreciseTimer);
+        timer_.setInterval(1);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { Tick(); });
+    }
+    void Start() {
+        longest_ = 0;
+        clock_.start();
+        last_ = 0;
+        timer_.start();
+    }
+    qint64 Stop() {
+        Tick();
+        timer_.stop();
+        return longest_;
+    }
+
+private:
+    void Tick() {
+        const qint64 now = clock_.elapsed();
+        longest_ = std::max(longest_, now - last_);
+        last_ = now;
+    }
+    QTimer timer_;
+    QElapsedTimer clock_;
+    qint64 last_ = 0;
+    qint64 longest_ = 0;
+};
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: bench_window_fill REPORT.csv\n");
+        return 2;
+    }
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    QApplication app(argc, argv);
+    const QString report = QString::fromLocal8Bit(argv[1]);
+    QString base = report;
+    base.chop(4);
+    QFile::remove(base + QStringLiteral(".dat"));
+
+    window::TF_GML_E_Kavel w;
+    w.SetMessageBox([](const QString&, std::uint16_t) -> std::uint16_t { return MsgResultNo; });
+    w.show();
+    QCoreApplication::processEvents();
+    w.FPlik->setText(report);
+    engine::Workspace& ws = w.Workspace();
+    const std::string basePath = window::ToCp1250(base);
+
+    GapMeter meter;
+    auto runLoad = [&](const char* name) {
+        QElapsedTimer clock;
+        meter.Start();
+        clock.start();
+        const bool ok = w.RunEngineOperation([&] { engine::LoadErrorReport(ws, basePath); });
+        const qint64 elapsed = clock.elapsed();
+        const qint64 gap = meter.Stop();
+        std::printf("%s_ms: %lld\n%s_longest_gap_ms: %lld\n%s_ok: %d\n", name, static_cast<long long>(elapsed), name,
+                    static_cast<long long>(gap), name, ok ? 1 : 0);
+    };
+    runLoad("parse_cache_fill");
+    std::printf("rows: %d\n", ws.Br_CSV.RowCount() - 1);
+    runLoad("cache_fill");
+
+    // Scrolling: jump to places spread over the grid, each painted at once.
+    QScrollBar* bar = w.Br_CSV->verticalScrollBar();
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> place(0, std::max(bar->maximum(), 0));
+    qint64 longestStep = 0;
+    QElapsedTimer total;
+    total.start();
+    constexpr int steps = 300;
+    for (int i = 0; i < steps; ++i) {
+        QElapsedTimer step;
+        step.start();
+        bar->setValue(i % 3 == 2 ? bar->value() + 1 : place(random));
+        w.Br_CSV->viewport()->repaint();
+        longestStep = std::max(longestStep, step.nsecsElapsed());
+    }
+    std::printf("scroll_steps: %d\nscroll_mean_ms: %.3f\nscroll_longest_ms: %.3f\n", steps,
+                static_cast<double>(total.nsecsElapsed()) / 1e6 / steps, static_cast<double>(longestStep) / 1e6);
+
+    // A million calls of ProcessMessages inside an operation.
+    QElapsedTimer calls;
+    w.RunEngineOperation([&] {
+        calls.start();
+        for (int i = 0; i < 1000000; ++i) {
+            w.Host().ProcessMessages();
+        }
+    });
+    std::printf("process_messages_1e6_ms: %lld\n", static_cast<long long>(calls.elapsed()));
+    return 0;
+}
+
+// TEMPORARY-STUB
+std::uint16_t ShowMessageBox(const QString&, std::uint16_t) { return MsgResultNone; }
