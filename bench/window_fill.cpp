@@ -91,8 +91,8 @@ int main(int argc, char* argv[]) {
         const bool ok = w.RunEngineOperation([&] { engine::LoadErrorReport(ws, basePath); });
         const qint64 elapsed = clock.elapsed();
         const qint64 gap = meter.Stop();
-        std::printf("%s_ms: %lld\n%s_longest_gap_ms: %lld\n%s_ok: %d\n", name, static_cast<long long>(elapsed), name,
-                    static_cast<long long>(gap), name, ok ? 1 : 0);
+        std::printf("%s_ms: %lld\n%s_longest_gap_ms: %lld\n%s_ok: %d\n", name,
+                    static_cast<long long>(elapsed), name, static_cast<long long>(gap), name, ok ? 1 : 0);
     };
     runLoad("parse_cache_fill");
     std::printf("rows: %d\n", ws.Br_CSV.RowCount() - 1);
@@ -114,7 +114,8 @@ int main(int argc, char* argv[]) {
         longestStep = std::max(longestStep, step.nsecsElapsed());
     }
     std::printf("scroll_steps: %d\nscroll_mean_ms: %.3f\nscroll_longest_ms: %.3f\n", steps,
-                static_cast<double>(total.nsecsElapsed()) / 1e6 / steps, static_cast<double>(longestStep) / 1e6);
+                static_cast<double>(total.nsecsElapsed()) / 1e6 / steps,
+                static_cast<double>(longestStep) / 1e6);
 
     // A million calls of ProcessMessages inside an operation.
     QElapsedTimer calls;
@@ -129,4 +130,6 @@ int main(int argc, char* argv[]) {
 }
 
 // TEMPORARY-STUB
-std::uint16_t ShowMessageBox(const QString&, std::uint16_t) { return MsgResultNone; }
+std::uint16_t ShowMessageBox(const QString&, std::uint16_t) {
+    return MsgResultNone;
+}

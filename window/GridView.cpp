@@ -255,6 +255,58 @@ GridView::GridView(engine::StringGrid& grid, const QString& name, QWidget* paren
     rows->setDefaultSectionSize(RowHeight);
     rows->setSectionResizeMode(QHeaderView::Interactive);
     rows->hide();
+    setMouseTracking(true);
+}
+
+int GridView::RowLineAt(int y) const {
+    constexpr int grip = 2;
+    const int row = rowAt(y);
+    if (row >= 0) {
+        const int bottom = rowViewportPosition(row) + rowHeight(row);
+        if (std::abs(y - bottom) <= grip) {
+            return row;
+        }
+        const int top = rowViewportPosition(row);
+        if (row > 0 && std::abs(y - top) <= grip) {
+            return row - 1;
+        }
+    }
+    return -1;
+}
+
+void GridView::mousePressEvent(QMouseEvent* event) {
+    const int row = event->button() == Qt::LeftButton ? RowLineAt(event->position().toPoint().y()) : -1;
+    if (row >= 0) {
+        resizingRow_ = row;
+        resizeOrigin_ = event->position().toPoint().y();
+        resizeStartHeight_ = rowHeight(row);
+        return;
+    }
+    QTableView::mousePressEvent(event);
+}
+
+void GridView::mouseMoveEvent(QMouseEvent* event) {
+    const int y = event->position().toPoint().y();
+    if (resizingRow_ >= 0) {
+        verticalHeader()->resizeSection(resizingRow_, std::max(resizeStartHeight_ + y - resizeOrigin_, 1));
+        return;
+    }
+    if (event->buttons() == Qt::NoButton) {
+        if (RowLineAt(y) >= 0) {
+            viewport()->setCursor(Qt::SplitVCursor);
+        } else {
+            viewport()->unsetCursor();
+        }
+    }
+    QTableView::mouseMoveEvent(event);
+}
+
+void GridView::mouseReleaseEvent(QMouseEvent* event) {
+    if (resizingRow_ >= 0) {
+        resizingRow_ = -1;
+        return;
+    }
+    QTableView::mouseReleaseEvent(event);
 }
 
 int GridView::ColumnWidth(int col) const {

@@ -66,7 +66,19 @@ public:
     static constexpr int HeaderHeight = 26;
     static constexpr int RowHeight = 20;
 
+protected:
+    // The user changes a row's height by dragging the grid line below it.
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
 private:
+    // The row whose lower grid line is at y (viewport coordinates), or -1.
+    int RowLineAt(int y) const;
+
+    int resizingRow_ = -1;
+    int resizeOrigin_ = 0;
+    int resizeStartHeight_ = 0;
     GridModel* model_;
     CellDelegate* delegate_;
 };

@@ -28,12 +28,18 @@ std::string QtHost::PhraseText() {
 }
 
 void QtHost::SetProgressMax(std::int32_t max) {
-    window_.AdvProgress1->setMaximum(std::max(max, 0));
+    // A toolkit bar whose maximum equals its minimum shows a busy animation; an empty maximum
+    // shows an empty bar instead.
+    progressMax_ = std::max(max, 0);
+    QProgressBar* bar = window_.AdvProgress1;
+    bar->setMaximum(std::max(progressMax_, 1));
+    if (bar->value() > progressMax_) {
+        bar->setValue(progressMax_);
+    }
 }
 
 void QtHost::SetProgressPosition(std::int32_t position) {
-    QProgressBar* bar = window_.AdvProgress1;
-    bar->setValue(std::clamp(position, bar->minimum(), bar->maximum()));
+    window_.AdvProgress1->setValue(std::clamp(position, 0, progressMax_));
 }
 
 void QtHost::ProcessMessages() {

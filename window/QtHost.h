@@ -46,6 +46,7 @@ private:
     TF_GML_E_Kavel& window_;
     QElapsedTimer sinceMessages_;
     bool hourglass_ = false;
+    std::int32_t progressMax_ = 100;
 };
 
 } // namespace window

@@ -7,6 +7,7 @@
 #include "window/CellText.h"
 #include "window/GML_E_Kavel.h"
 
+#include <QHeaderView>
 #include <QHelpEvent>
 #include <QSignalSpy>
 #include <QTest>
@@ -30,6 +31,7 @@ private slots:
     void HintOnlyWhenTextDoesNotFit();
     void ObjectGridColumns_data();
     void ObjectGridColumns();
+    void RowHeightDraggedByItsGridLine();
 };
 
 void GridViewTest::ModelShowsGrid() {
@@ -223,6 +225,22 @@ void GridViewTest::ObjectGridColumns() {
     } else {
         QCOMPARE(view->ColumnWidth(3), remainder);
     }
+}
+
+void GridViewTest::RowHeightDraggedByItsGridLine() {
+    window::TF_GML_E_Kavel w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    window::GridView* view = w.Br_CSV;
+    QCOMPARE(view->horizontalHeader()->height(), window::GridView::HeaderHeight);
+    QCOMPARE(view->rowHeight(1), window::GridView::RowHeight);
+    QWidget* viewport = view->viewport();
+    const int line = view->rowViewportPosition(1) + view->rowHeight(1);
+    QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(100, line));
+    QTest::mouseMove(viewport, QPoint(100, line + 25));
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(100, line + 25));
+    QCOMPARE(view->rowHeight(1), window::GridView::RowHeight + 25);
+    QCOMPARE(view->rowHeight(2), window::GridView::RowHeight);
 }
 
 // TEMPORARY-STUB

@@ -8,6 +8,7 @@
 #include "window/GML_E_Kavel.h"
 #include "window/GridView.h"
 #include "window/Pager.h"
+#include "window/Text.h"
 
 #include <QDir>
 #include <QFile>
@@ -75,6 +76,9 @@ private slots:
     void OpeningReport();
     void OperationGuard();
     void StopDuringOperation();
+    void HostReachesTheControls();
+    void NotepadLinesForTheEngine_data();
+    void NotepadLinesForTheEngine();
 };
 
 void MainWindowTest::StartUpState() {
@@ -510,6 +514,77 @@ void MainWindowTest::StopDuringOperation() {
         w.Host().ProcessMessages();
         QCOMPARE(w.Host().StopFlag(), 1);
     });
+}
+
+void MainWindowTest::HostReachesTheControls() {
+    Fixture f;
+    TF_GML_E_Kavel& w = *f.w;
+    engine::Host& host = w.Host();
+    w.FPlik->setText(QStringLiteral("/tmp/Łódź/raport.csv"));
+    w.FFraza->setText(QStringLiteral("działka"));
+    QCOMPARE(host.ReportPathText(), cp::Cp1250FromUtf8("/tmp/Łódź/raport.csv"));
+    QCOMPARE(host.PhraseText(), cp::Cp1250FromUtf8("działka"));
+
+    // An empty maximum shows an empty bar, not a busy one; the position stays inside the bar.
+    host.SetProgressMax(0);
+    host.SetProgressPosition(5);
+    QVERIFY(w.AdvProgress1->maximum() > w.AdvProgress1->minimum());
+    QCOMPARE(w.AdvProgress1->value(), 0);
+    host.SetProgressMax(50);
+    host.SetProgressPosition(70);
+    QCOMPARE(w.AdvProgress1->value(), 50);
+
+    host.InfoClear();
+    QCOMPARE(host.InfoLines(), std::vector<std::string>{});
+    host.InfoAddLine(cp::Cp1250FromUtf8("Początek: 1"));
+    host.InfoAddLine("Koniec");
+    QCOMPARE(host.InfoLines(), (std::vector<std::string>{cp::Cp1250FromUtf8("Początek: 1"), "Koniec"}));
+
+    w.AOP1->SetActivePage(w.AOP1_Notatnik);
+    host.ShowInfoPage();
+    QCOMPARE(w.AOP1->ActivePage(), static_cast<QWidget*>(w.AOP1_Info));
+
+    host.SetCursor(engine::CursorShape::Hourglass);
+    QVERIFY(QApplication::overrideCursor() != nullptr);
+    // An operation puts the default cursor back, also after an error.
+    w.RunEngineOperation([] { throw AppError("x"); });
+    QVERIFY(QApplication::overrideCursor() == nullptr);
+
+    QCOMPARE(host.ShowMessageBox(cp::Cp1250FromUtf8("Błąd\rdrugi"), MsgKindWarning | MsgButtonOk),
+             int(MsgResultOk));
+    QCOMPARE(f.boxes.back().text, QStringLiteral("Błąd\rdrugi"));
+}
+
+// The notepad's text; the lines the engine gets (joined by '|').
+void MainWindowTest::NotepadLinesForTheEngine_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("lines");
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("one word") << "słowo"
+                              << "słowo";
+    QTest::newRow("ending in a line break") << "a\n"
+                                            << "a|";
+    QTest::newRow("only a line break") << "\n"
+                                       << "|";
+    QTest::newRow("two lines") << "a\nb"
+                               << "a|b";
+}
+
+void MainWindowTest::NotepadLinesForTheEngine() {
+    QFETCH(QString, text);
+    QFETCH(QString, lines);
+    Fixture f;
+    f.w->Memo2->setPlainText(text);
+    const std::vector<std::string> got = f.w->Host().NotepadLines();
+    QStringList parts;
+    for (const std::string& line : got) {
+        parts << window::FromCp1250(line);
+    }
+    QCOMPARE(parts.join(QLatin1Char('|')), lines);
+    // And back: the engine's lines give the same text.
+    f.w->Host().SetNotepadLines(got);
+    QCOMPARE(f.w->Memo2->toPlainText(), text);
 }
 
 // TEMPORARY-STUB
