@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -61,6 +62,7 @@ class MainWindowTest : public QObject {
     Q_OBJECT
 private slots:
     void StartUpState();
+    void HintInStatusBar();
     void DesignLayout_data();
     void DesignLayout();
     void WidthRules_data();
@@ -108,6 +110,16 @@ void MainWindowTest::StartUpState() {
     QCOMPARE(w.minimumSize(), QSize(1067, 931));
     QCOMPARE(w.ActiveGridName, std::string());
     QCOMPARE(w.F_StopTag, 0);
+    QVERIFY(QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d$")).match(w.StatusClock->text()).hasMatch());
+}
+
+void MainWindowTest::HintInStatusBar() {
+    Fixture f;
+    f.Show();
+    QTest::mouseMove(f.w->FAnaliza, QPoint(10, 10));
+    QTRY_COMPARE(f.w->StatusHint->text(), QStringLiteral("Uruchamia analizę dla wybranego pliku CSV"));
+    QTest::mouseMove(f.w->FZapisz->window(), QPoint(300, 600));
+    QTRY_COMPARE(f.w->StatusHint->text(), QString());
 }
 
 // Places, sizes, texts and hints of the components at design size.
