@@ -8,7 +8,8 @@
 
 namespace window {
 
-GridModel::GridModel(engine::StringGrid& grid, QObject* parent) : QAbstractTableModel(parent), grid_(grid) {
+GridModel::GridModel(engine::StringGrid& grid, QObject* parent)
+    : QAbstractTableModel(parent), grid_(grid), rows_(std::max(grid.RowCount() - 1, 0)), cols_(grid.ColCount()) {
     grid_.SetObserver(this);
 }
 
@@ -29,11 +30,11 @@ void GridModel::SetLookRule(LookRule rule) {
 }
 
 int GridModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : std::max(grid_.RowCount() - 1, 0);
+    return parent.isValid() ? 0 : rows_;
 }
 
 int GridModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : grid_.ColCount();
+    return parent.isValid() ? 0 : cols_;
 }
 
 QVariant GridModel::data(const QModelIndex& index, int role) const {
@@ -116,6 +117,8 @@ bool GridModel::setData(const QModelIndex& index, const QVariant& value, int rol
 
 void GridModel::OnGridReset() {
     beginResetModel();
+    rows_ = std::max(grid_.RowCount() - 1, 0);
+    cols_ = grid_.ColCount();
     flushQueued_ = false;
     dirtyFirstRow_ = 0;
     dirtyLastRow_ = -1;

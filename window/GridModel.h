@@ -57,6 +57,10 @@ private:
     void FlushChanges();
 
     engine::StringGrid& grid_;
+    // The size the view was last told of: during a batch update the grid changes size without
+    // telling, and the view must keep seeing the size it knows until the update ends.
+    int rows_;
+    int cols_;
     LookRule lookRule_;
     bool locked_ = false;
     // Changed cells are reported to the view once per pass of the event loop, not per cell:

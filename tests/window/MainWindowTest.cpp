@@ -67,6 +67,7 @@ private slots:
     void DesignLayout();
     void WidthRules_data();
     void WidthRules();
+    void OtherSplittersMoveOnlyTheirPanes();
     void KeyboardActions_data();
     void KeyboardActions();
     void AcceptAndEsc_data();
@@ -268,6 +269,26 @@ void MainWindowTest::WidthRules() {
     // The tool row keeps its places whatever the width.
     QCOMPARE(w.FHelp->geometry(), QRect(1032, 8, 29, 26));
     QCOMPARE(w.AdvProgress1->geometry(), QRect(4, 40, 1057, 18));
+}
+
+void MainWindowTest::OtherSplittersMoveOnlyTheirPanes() {
+    Fixture f;
+    TF_GML_E_Kavel& w = *f.w;
+    f.Show();
+    w.AdvSplitter2->DragBy(-70);
+    w.AdvSplitter1->DragBy(50);
+    QCOMPARE(w.AdvPanel_03->width(), 463);
+    QCOMPARE(w.AdvPanel_04->width(), 600);
+    QCOMPARE(w.AdvPanel_02->height(), 266);
+    QCOMPARE(w.Br_CSV->height(), 266);
+    QCOMPARE(w.Br_GML->ColumnWidth(3), 405);
+    QCOMPARE(w.Br_Link->ColumnWidth(3), 402);
+    QCOMPARE(w.Br_CSV->ColumnWidth(3), 233);
+    // A splitter stops where its neighbour or the rest would get narrower than 30.
+    w.AdvSplitter2->DragBy(-1000);
+    QCOMPARE(w.AdvPanel_03->width(), window::Splitter::MinSize);
+    w.AdvSplitter2->DragBy(5000);
+    QCOMPARE(w.AdvPanel_04->width(), window::Splitter::MinSize);
 }
 
 // Key, widget that has the focus, then what must follow.
