@@ -77,6 +77,7 @@ private slots:
     void CloseCancelledWhenNotepadCannotBeWritten();
     void OpeningReport_data();
     void OpeningReport();
+    void WorkingFolderGoneMeanwhile();
     void OperationGuard();
     void StopDuringOperation();
     void HostReachesTheControls();
@@ -495,6 +496,28 @@ void MainWindowTest::OpeningReport() {
     // The search grid and the phrase belong to no report.
     QCOMPARE(w.Workspace().Br_Szukaj.RowCount(), 5);
     QCOMPARE(w.FFraza->text(), QStringLiteral("fraza"));
+}
+
+void MainWindowTest::WorkingFolderGoneMeanwhile() {
+    QTemporaryDir dir;
+    const QString before = QDir::currentPath();
+    const QString working = dir.filePath(QStringLiteral("roboczy"));
+    QVERIFY(QDir().mkpath(working));
+    QVERIFY(QDir::setCurrent(working));
+    Fixture f;
+    f.Show();
+    f.w->SetReportDialog([&](const window::ReportDialogSettings&) {
+        QDir::setCurrent(dir.path());
+        QDir(working).removeRecursively();
+        return dir.filePath(QStringLiteral("r.csv"));
+    });
+    f.w->FOtworz_CSV->click();
+    QDir::setCurrent(before);
+    // The error is shown and the question is not asked; the chosen report stays.
+    QCOMPARE(f.boxes.size(), 1);
+    QCOMPARE(f.boxes[0].flags, std::uint16_t(MsgKindError | MsgButtonOk));
+    QCOMPARE(f.w->FPlik->text(), dir.filePath(QStringLiteral("r.csv")));
+    QCOMPARE(f.w->Workspace().Br_CSV.RowCount(), 2);
 }
 
 void MainWindowTest::OperationGuard() {
