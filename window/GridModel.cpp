@@ -9,7 +9,8 @@
 namespace window {
 
 GridModel::GridModel(engine::StringGrid& grid, QObject* parent)
-    : QAbstractTableModel(parent), grid_(grid), rows_(std::max(grid.RowCount() - 1, 0)), cols_(grid.ColCount()) {
+    : QAbstractTableModel(parent), grid_(grid), rows_(std::max(grid.RowCount() - 1, 0)),
+      cols_(grid.ColCount()) {
     grid_.SetObserver(this);
 }
 

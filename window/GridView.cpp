@@ -9,6 +9,7 @@
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTextLayout>
 #include <QToolTip>
@@ -256,6 +257,80 @@ GridView::GridView(engine::StringGrid& grid, const QString& name, QWidget* paren
     rows->setSectionResizeMode(QHeaderView::Interactive);
     rows->hide();
     setMouseTracking(true);
+    CreateFixedColumn();
+}
+
+void GridView::CreateFixedColumn() {
+    fixed_ = new QTableView(this);
+    fixed_->setObjectName(objectName() + QStringLiteral("_fixed"));
+    fixed_->setModel(model_);
+    fixed_->setSelectionModel(selectionModel());
+    fixed_->setItemDelegate(delegate_);
+    fixed_->setFocusPolicy(Qt::NoFocus);
+    fixed_->setFrameShape(QFrame::NoFrame);
+    fixed_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    fixed_->setSelectionMode(QAbstractItemView::SingleSelection);
+    fixed_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    fixed_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    fixed_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    fixed_->setVerticalScrollMode(verticalScrollMode());
+    fixed_->setCornerButtonEnabled(false);
+    fixed_->setFont(font());
+    fixed_->setPalette(palette());
+    fixed_->verticalHeader()->hide();
+    fixed_->verticalHeader()->setMinimumSectionSize(1);
+    fixed_->verticalHeader()->setDefaultSectionSize(RowHeight);
+    QHeaderView* header = fixed_->horizontalHeader();
+    header->setFont(horizontalHeader()->font());
+    header->setFixedHeight(HeaderHeight);
+    header->setMinimumSectionSize(0);
+    header->setSectionResizeMode(QHeaderView::Fixed);
+    header->setHighlightSections(false);
+    header->setSectionsClickable(false);
+    header->setDefaultAlignment(horizontalHeader()->defaultAlignment());
+    auto hideOthers = [this] {
+        for (int col = 1; col < model_->columnCount(); ++col) {
+            fixed_->setColumnHidden(col, true);
+        }
+        fixed_->setColumnWidth(0, ColumnWidth(0));
+    };
+    hideOthers();
+    connect(model_, &QAbstractItemModel::modelReset, this, hideOthers);
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int col, int, int size) {
+        if (col == 0) {
+            fixed_->setColumnWidth(0, size);
+            PlaceFixedColumn();
+        }
+    });
+    connect(verticalHeader(), &QHeaderView::sectionResized, this,
+            [this](int row, int, int size) { fixed_->setRowHeight(row, size); });
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, fixed_->verticalScrollBar(),
+            &QScrollBar::setValue);
+    connect(fixed_->verticalScrollBar(), &QScrollBar::valueChanged, verticalScrollBar(),
+            &QScrollBar::setValue);
+    // Clicks on the fixed column count as clicks on the grid.
+    connect(fixed_, &QAbstractItemView::clicked, this, &QAbstractItemView::clicked);
+    connect(fixed_, &QAbstractItemView::doubleClicked, this, &QAbstractItemView::doubleClicked);
+    connect(fixed_, &QAbstractItemView::pressed, this, &QAbstractItemView::pressed);
+    connect(fixed_, &QAbstractItemView::activated, this, &QAbstractItemView::activated);
+    PlaceFixedColumn();
+}
+
+void GridView::PlaceFixedColumn() {
+    const int width = ColumnWidth(0);
+    fixed_->setVisible(width > 0);
+    fixed_->setGeometry(frameWidth(), frameWidth(), width,
+                        viewport()->height() + horizontalHeader()->height());
+}
+
+void GridView::resizeEvent(QResizeEvent* event) {
+    QTableView::resizeEvent(event);
+    PlaceFixedColumn();
+}
+
+void GridView::scrollContentsBy(int dx, int dy) {
+    QTableView::scrollContentsBy(dx, dy);
+    PlaceFixedColumn();
 }
 
 int GridView::RowLineAt(int y) const {

@@ -66,7 +66,12 @@ public:
     static constexpr int HeaderHeight = 26;
     static constexpr int RowHeight = 20;
 
+    // The view that keeps column 0 in place while the grid scrolls sideways.
+    QTableView* FixedColumnView() const { return fixed_; }
+
 protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
     // The user changes a row's height by dragging the grid line below it.
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -75,12 +80,17 @@ protected:
 private:
     // The row whose lower grid line is at y (viewport coordinates), or -1.
     int RowLineAt(int y) const;
+    // Builds the fixed column: a second view over the same model and selection, showing only
+    // column 0, laid over the left edge of this one.
+    void CreateFixedColumn();
+    void PlaceFixedColumn();
 
     int resizingRow_ = -1;
     int resizeOrigin_ = 0;
     int resizeStartHeight_ = 0;
     GridModel* model_;
     CellDelegate* delegate_;
+    QTableView* fixed_ = nullptr;
 };
 
 } // namespace window

@@ -9,6 +9,7 @@
 
 #include <QHeaderView>
 #include <QHelpEvent>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolTip>
@@ -32,6 +33,7 @@ private slots:
     void ObjectGridColumns_data();
     void ObjectGridColumns();
     void RowHeightDraggedByItsGridLine();
+    void ColumnZeroStaysWhenScrolledSideways();
 };
 
 void GridViewTest::ModelShowsGrid() {
@@ -241,6 +243,36 @@ void GridViewTest::RowHeightDraggedByItsGridLine() {
     QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(100, line + 25));
     QCOMPARE(view->rowHeight(1), window::GridView::RowHeight + 25);
     QCOMPARE(view->rowHeight(2), window::GridView::RowHeight);
+}
+
+void GridViewTest::ColumnZeroStaysWhenScrolledSideways() {
+    window::TF_GML_E_Kavel w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    window::GridView* view = w.Br_GML;
+    engine::StringGrid& grid = w.Workspace().Br_GML;
+    grid.SetRowCount(4);
+    grid.SetCell(0, 2, "!");
+    view->SetColumnWidth(3, 3000);
+    QCoreApplication::processEvents();
+    view->horizontalScrollBar()->setValue(view->horizontalScrollBar()->maximum());
+    QCoreApplication::processEvents();
+    QTableView* fixed = view->FixedColumnView();
+    QVERIFY(fixed->isVisible());
+    QCOMPARE(fixed->x(), view->frameWidth());
+    QCOMPARE(fixed->columnWidth(0), 24);
+    QCOMPARE(fixed->model()->index(1, 0).data().toString(), QStringLiteral("!"));
+    // A click on the fixed column selects the grid's row; a row height follows the grid's.
+    QSignalSpy clicked(view, &QAbstractItemView::clicked);
+    const QRect cell = fixed->visualRect(fixed->model()->index(1, 0));
+    QTest::mouseClick(fixed->viewport(), Qt::LeftButton, {}, cell.center());
+    QCOMPARE(view->CurrentGridRow(), 2);
+    QCOMPARE(clicked.count(), 1);
+    view->setRowHeight(1, 33);
+    QCOMPARE(fixed->rowHeight(1), 33);
+    // A grid whose column 0 has width 0 shows no fixed column.
+    view->SetColumnWidth(0, 0);
+    QVERIFY(!fixed->isVisible());
 }
 
 // TEMPORARY-STUB
