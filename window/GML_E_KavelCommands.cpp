@@ -2,6 +2,7 @@
 // The tool row's commands that hand over to the engine: analysis, search, notepad save, help.
 #include "window/GML_E_Kavel.h"
 
+#include "engine/AnalysisDriver.h"
 #include "engine/NotepadFile.h"
 #include "engine/PhraseSearch.h"
 
@@ -11,7 +12,9 @@ void TF_GML_E_Kavel::FAnalizaClick() {
     RunEngineOperation([this] { Analyse(); });
 }
 
-void TF_GML_E_Kavel::Analyse() {}
+void TF_GML_E_Kavel::Analyse() {
+    engine::FAnalizaClick(ws_);
+}
 
 void TF_GML_E_Kavel::FSzukajClick() {
     RunEngineOperation([this] { engine::FSzukajClick(ws_); });

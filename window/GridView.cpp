@@ -122,7 +122,9 @@ void CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
         const Qt::Alignment alignment = opt.displayAlignment;
         for (int i = 0; i < layout.lineCount(); ++i) {
             const QTextLine line = layout.lineAt(i);
-            if (top + line.y() > cell.bottom()) {
+            // Only whole lines are shown (the first one always): a row shows as many lines as
+            // its height allows.
+            if (i > 0 && top + line.y() + line.height() > cell.bottom() + 1) {
                 break;
             }
             qreal left = textRect.left();

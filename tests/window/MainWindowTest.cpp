@@ -78,6 +78,7 @@ private slots:
     void OpeningReport_data();
     void OpeningReport();
     void WorkingFolderGoneMeanwhile();
+    void AnalysisThroughTheWindow();
     void OperationGuard();
     void StopDuringOperation();
     void HostReachesTheControls();
@@ -496,6 +497,46 @@ void MainWindowTest::OpeningReport() {
     // The search grid and the phrase belong to no report.
     QCOMPARE(w.Workspace().Br_Szukaj.RowCount(), 5);
     QCOMPARE(w.FFraza->text(), QStringLiteral("fraza"));
+}
+
+// The road of a report: "Plik", the dialog, TAK; then "Analiza" again, reusing the files.
+void MainWindowTest::AnalysisThroughTheWindow() {
+    QTemporaryDir dir;
+    for (const char* ext : {".csv", ".gml"}) {
+        QVERIFY(QFile::copy(QStringLiteral(GK_TEST_DATA_DIR "/report/dzialki") + QLatin1String(ext),
+                            dir.filePath(QStringLiteral("dzialki")) + QLatin1String(ext)));
+    }
+    Fixture f;
+    TF_GML_E_Kavel& w = *f.w;
+    f.Show();
+    w.SetReportDialog([&](const window::ReportDialogSettings&) { return dir.filePath(QStringLiteral("dzialki.csv")); });
+    f.answers = {MsgResultYes};
+    w.FOtworz_CSV->click();
+
+    QCOMPARE(f.boxes.size(), 1);
+    const engine::StringGrid& grid = w.Workspace().Br_CSV;
+    QCOMPARE(grid.RowCount(), 6 + 1);
+    QCOMPARE(w.Br_CSV->model()->rowCount(), 6);
+    QCOMPARE(w.Br_CSV->model()->index(1, 0).data().toString(), QStringLiteral("!!"));
+    QCOMPARE(w.Br_CSV->model()->index(1, 1).data().toString(), QStringLiteral("12"));
+    QVERIFY(w.Br_CSV->model()->index(1, 3).data().toString().startsWith(QStringLiteral("Weryfikacje składniowe\r")));
+    QCOMPARE(w.Br_CSV->model()->index(1, 4).data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+    const QStringList info = w.Memo1->toPlainText().split(QLatin1Char('\n'));
+    QVERIFY(info.first().startsWith(QStringLiteral("Początek: ")));
+    QVERIFY(info.last().startsWith(QStringLiteral("Czas: ")));
+    for (const char* ext : {".txt", ".dat", ".xml"}) {
+        QVERIFY(QFile::exists(dir.filePath(QStringLiteral("dzialki")) + QLatin1String(ext)));
+    }
+    QVERIFY(w.FAnaliza->isEnabled());
+    QCOMPARE(w.AOP1->ActivePage(), static_cast<QWidget*>(w.AOP1_Info));
+
+    // Again with "Analiza": the earlier files are offered and reused.
+    f.boxes.clear();
+    f.answers = {MsgResultYes};
+    w.FAnaliza->click();
+    QCOMPARE(f.boxes.size(), 1);
+    QVERIFY(f.boxes[0].text.startsWith(QStringLiteral("Istnieją pliki z poprzedniej analizy.")));
+    QCOMPARE(w.Br_CSV->model()->rowCount(), 6);
 }
 
 void MainWindowTest::WorkingFolderGoneMeanwhile() {
