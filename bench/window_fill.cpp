@@ -1,21 +1,20 @@
 // SPDX-License-Identifier: MIT
-// Window benchmark: a report of many entries read into Br_CSV through the main window, with a
-// timer that measures the longest gap between two passes of the event loop (the time the window
-// did not answer), then scrolling Br_CSV to many places with a synchronous repaint each, and the
-// cost of a million calls of the host's ProcessMessages.
+// Window benchmark: a report of many entries analysed through the main window ("Analiza": first a
+// fresh analysis, then one reusing its files), with a timer that measures the longest gap between
+// two passes of the event loop (the time the window did not answer); then scrolling Br_CSV to
+// many places with a synchronous repaint each, and the cost of a million calls of the host's
+// ProcessMessages.
 //
-//   bench_window_fill REPORT.csv        (as written by gen_testdata; its .dat is removed first)
+//   bench_window_fill REPORT.csv        (REPORT.csv and REPORT.gml as written by gen_testdata)
 //
 // Prints "name: value" lines. Runs on the offscreen platform unless a display is set.
 #include "common/core/MsgFlags.h"
-#include "engine/ReportReader.h"
 #include "window/GML_E_Kavel.h"
 #include "window/GridView.h"
 #include "window/Text.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTimer>
@@ -71,32 +70,44 @@ int main(int argc, char* argv[]) {
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     QApplication app(argc, argv);
     const QString report = QString::fromLocal8Bit(argv[1]);
-    QString base = report;
-    base.chop(4);
-    QFile::remove(base + QStringLiteral(".dat"));
 
     window::TF_GML_E_Kavel w;
-    w.SetMessageBox([](const QString&, std::uint16_t) -> std::uint16_t { return MsgResultNo; });
+    // The question whether to reuse the earlier files is answered by the run.
+    std::uint16_t reuseAnswer = MsgResultNo;
+    w.SetMessageBox([&](const QString&, std::uint16_t flags) -> std::uint16_t {
+        return (flags & MsgButtonYes) != 0 ? reuseAnswer : MsgResultOk;
+    });
     w.show();
     QCoreApplication::processEvents();
     w.FPlik->setText(report);
     engine::Workspace& ws = w.Workspace();
-    const std::string basePath = window::ToCp1250(base);
 
     GapMeter meter;
-    auto runLoad = [&](const char* name) {
+    auto analyse = [&](const char* name, std::uint16_t answer) {
+        reuseAnswer = answer;
         QElapsedTimer clock;
         meter.Start();
         clock.start();
-        const bool ok = w.RunEngineOperation([&] { engine::LoadErrorReport(ws, basePath); });
+        w.FAnalizaClick();
         const qint64 elapsed = clock.elapsed();
         const qint64 gap = meter.Stop();
-        std::printf("%s_ms: %lld\n%s_longest_gap_ms: %lld\n%s_ok: %d\n", name,
-                    static_cast<long long>(elapsed), name, static_cast<long long>(gap), name, ok ? 1 : 0);
+        std::printf("%s_ms: %lld\n%s_longest_gap_ms: %lld\n%s_rows: %d\n", name,
+                    static_cast<long long>(elapsed), name, static_cast<long long>(gap), name,
+                    ws.Br_CSV.RowCount() - 1);
+        std::fflush(stdout);
     };
-    runLoad("parse_cache_fill");
-    std::printf("rows: %d\n", ws.Br_CSV.RowCount() - 1);
-    runLoad("cache_fill");
+    analyse("fresh_analysis", MsgResultNo);
+    analyse("reused_analysis", MsgResultYes);
+
+    // The window's own share of a fill: the models told of a million new rows, then a repaint.
+    {
+        QElapsedTimer clock;
+        clock.start();
+        ws.Br_CSV.BeginUpdate();
+        ws.Br_CSV.EndUpdate();
+        w.Br_CSV->viewport()->repaint();
+        std::printf("grid_reset_and_paint_ms: %lld\n", static_cast<long long>(clock.elapsed()));
+    }
 
     // Scrolling: jump to places spread over the grid, each painted at once.
     QScrollBar* bar = w.Br_CSV->verticalScrollBar();
