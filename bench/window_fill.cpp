@@ -140,7 +140,3 @@ int main(int argc, char* argv[]) {
     return 0;
 }
 
-// TEMPORARY-STUB
-std::uint16_t ShowMessageBox(const QString&, std::uint16_t) {
-    return MsgResultNone;
-}

@@ -218,8 +218,9 @@ void Splitter::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void Splitter::paintEvent(QPaintEvent* /*event*/) {
+    // The brush, not its colour: a styled panel's background is a gradient.
     QPainter painter(this);
-    painter.fillRect(rect(), palette().color(QPalette::Window));
+    painter.fillRect(rect(), palette().brush(QPalette::Window));
 }
 
 } // namespace window

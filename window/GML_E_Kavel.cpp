@@ -4,6 +4,7 @@
 #include "window/GML_E_Kavel.h"
 
 #include "common/core/MsgFlags.h"
+#include "common/ui/Tms.h"
 #include "common/ui/TmsMsgBox.h"
 #include "engine/NotepadFile.h"
 #include "window/AlignPanel.h"
@@ -50,6 +51,16 @@ TF_GML_E_Kavel::~TF_GML_E_Kavel() {
 void TF_GML_E_Kavel::FormCreate() {
     Accepted = false;
     ActiveGridName.clear();
+    // The one look: window, panels, pager, and the grids but the search grid.
+    ApplyFormStyle(*this);
+    for (AlignPanel* panel : {AdvPanel1, AdvPanel_01, AdvPanel_02, AdvPanel_03, AdvPanel_03a, AdvPanel_04,
+                              AdvPanel_04a, AdvPanel3, AdvPanel2}) {
+        ApplyPanelStyle(*panel);
+    }
+    ApplyPagerStyle(*AOP1);
+    for (GridView* grid : {Br_CSV, Br_GML, Br_Link}) {
+        ApplyGridStyle(*grid, false, false);
+    }
     // The design size is the smallest the window may get.
     setMinimumSize(width(), height());
     Memo1->clear();

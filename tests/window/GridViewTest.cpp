@@ -275,10 +275,6 @@ void GridViewTest::ColumnZeroStaysWhenScrolledSideways() {
     QVERIFY(!fixed->isVisible());
 }
 
-// TEMPORARY-STUB
-std::uint16_t ShowMessageBox(const QString&, std::uint16_t) {
-    return MsgResultNone;
-}
 
 QTEST_MAIN(GridViewTest)
 #include "GridViewTest.moc"

@@ -684,10 +684,6 @@ void MainWindowTest::NotepadLinesForTheEngine() {
     QCOMPARE(f.w->Memo2->toPlainText(), text);
 }
 
-// TEMPORARY-STUB
-std::uint16_t ShowMessageBox(const QString&, std::uint16_t) {
-    return MsgResultNone;
-}
 
 QTEST_MAIN(MainWindowTest)
 #include "MainWindowTest.moc"

@@ -77,7 +77,3 @@ int main(int argc, char* argv[]) {
     return QApplication::exec();
 }
 
-// TEMPORARY-STUB
-std::uint16_t ShowMessageBox(const QString&, std::uint16_t) {
-    return MsgResultNone;
-}
