@@ -139,4 +139,3 @@ int main(int argc, char* argv[]) {
     std::printf("process_messages_1e6_ms: %lld\n", static_cast<long long>(calls.elapsed()));
     return 0;
 }
-

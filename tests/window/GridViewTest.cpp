@@ -275,6 +275,5 @@ void GridViewTest::ColumnZeroStaysWhenScrolledSideways() {
     QVERIFY(!fixed->isVisible());
 }
 
-
 QTEST_MAIN(GridViewTest)
 #include "GridViewTest.moc"

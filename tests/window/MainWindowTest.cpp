@@ -509,7 +509,8 @@ void MainWindowTest::AnalysisThroughTheWindow() {
     Fixture f;
     TF_GML_E_Kavel& w = *f.w;
     f.Show();
-    w.SetReportDialog([&](const window::ReportDialogSettings&) { return dir.filePath(QStringLiteral("dzialki.csv")); });
+    w.SetReportDialog(
+        [&](const window::ReportDialogSettings&) { return dir.filePath(QStringLiteral("dzialki.csv")); });
     f.answers = {MsgResultYes};
     w.FOtworz_CSV->click();
 
@@ -519,7 +520,8 @@ void MainWindowTest::AnalysisThroughTheWindow() {
     QCOMPARE(w.Br_CSV->model()->rowCount(), 6);
     QCOMPARE(w.Br_CSV->model()->index(1, 0).data().toString(), QStringLiteral("!!"));
     QCOMPARE(w.Br_CSV->model()->index(1, 1).data().toString(), QStringLiteral("12"));
-    QVERIFY(w.Br_CSV->model()->index(1, 3).data().toString().startsWith(QStringLiteral("Weryfikacje składniowe\r")));
+    QVERIFY(w.Br_CSV->model()->index(1, 3).data().toString().startsWith(
+        QStringLiteral("Weryfikacje składniowe\r")));
     QCOMPARE(w.Br_CSV->model()->index(1, 4).data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
     const QStringList info = w.Memo1->toPlainText().split(QLatin1Char('\n'));
     QVERIFY(info.first().startsWith(QStringLiteral("Początek: ")));
@@ -683,7 +685,6 @@ void MainWindowTest::NotepadLinesForTheEngine() {
     f.w->Host().SetNotepadLines(got);
     QCOMPARE(f.w->Memo2->toPlainText(), text);
 }
-
 
 QTEST_MAIN(MainWindowTest)
 #include "MainWindowTest.moc"

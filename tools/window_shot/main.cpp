@@ -76,4 +76,3 @@ int main(int argc, char* argv[]) {
     });
     return QApplication::exec();
 }
-
