@@ -16,10 +16,12 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <random>
 
 namespace {
@@ -28,7 +30,8 @@ namespace {
 // the event loop.
 class GapMeter {
 public:
-    GapMeter() {
+    // stage: what the window is doing, read when a gap ends (the last line of the information memo).
+    explicit GapMeter(std::function<QString()> stage) : stage_(std::move(stage)) {
         timer_.setTimerType(Qt::PreciseTimer);
         timer_.setInterval(1);
         QObject::connect(&timer_, &QTimer::timeout, [this] { Tick(); });
@@ -44,13 +47,20 @@ public:
         timer_.stop();
         return longest_;
     }
+    // The stage at the end of the longest gap.
+    QString LongestStage() const { return longestStage_; }
 
 private:
     void Tick() {
         const qint64 now = clock_.elapsed();
-        longest_ = std::max(longest_, now - last_);
+        if (now - last_ > longest_) {
+            longest_ = now - last_;
+            longestStage_ = stage_();
+        }
         last_ = now;
     }
+    std::function<QString()> stage_;
+    QString longestStage_;
     QTimer timer_;
     QElapsedTimer clock_;
     qint64 last_ = 0;
@@ -82,7 +92,10 @@ int main(int argc, char* argv[]) {
     w.FPlik->setText(report);
     engine::Workspace& ws = w.Workspace();
 
-    GapMeter meter;
+    GapMeter meter([&w] {
+        const QStringList lines = w.Memo1->toPlainText().split(QLatin1Char('\n'));
+        return lines.isEmpty() ? QString() : lines.last();
+    });
     auto analyse = [&](const char* name, std::uint16_t answer) {
         reuseAnswer = answer;
         QElapsedTimer clock;
@@ -91,9 +104,9 @@ int main(int argc, char* argv[]) {
         w.FAnalizaClick();
         const qint64 elapsed = clock.elapsed();
         const qint64 gap = meter.Stop();
-        std::printf("%s_ms: %lld\n%s_longest_gap_ms: %lld\n%s_rows: %d\n", name,
+        std::printf("%s_ms: %lld\n%s_longest_gap_ms: %lld\n%s_longest_gap_ends_at: %s\n%s_rows: %d\n", name,
                     static_cast<long long>(elapsed), name, static_cast<long long>(gap), name,
-                    ws.Br_CSV.RowCount() - 1);
+                    meter.LongestStage().toUtf8().constData(), name, ws.Br_CSV.RowCount() - 1);
         std::fflush(stdout);
     };
     analyse("fresh_analysis", MsgResultNo);
