@@ -238,6 +238,9 @@ GridView::GridView(engine::StringGrid& grid, const QString& name, QWidget* paren
     pal.setColor(QPalette::Text, kTextColour);
     pal.setColor(QPalette::Highlight, QColor(0xF1, 0xC1, 0x5E));
     pal.setColor(QPalette::HighlightedText, kTextColour);
+    // A flat window colour of its own: a styled panel around the grid has a gradient, whose
+    // colour the style would take as black for the grid lines.
+    pal.setColor(QPalette::Window, QColor(0xF0, 0xF0, 0xF0));
     setPalette(pal);
 
     QHeaderView* header = horizontalHeader();

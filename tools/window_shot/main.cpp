@@ -3,7 +3,10 @@
 // answered Nie), shows the object of one entry, runs a search, and saves a picture of the
 // screen. A developer's tool for looking at the window under Xvfb:
 //
-//   xvfb-run -s "-screen 0 1280x1024x24" window_shot REPORT.csv OUT.png [ROW] [PHRASE]
+//   xvfb-run -s "-screen 0 1280x1024x24" window_shot REPORT.csv OUT.png [ROW] [PHRASE] [PAGE]
+//
+// PAGE is the pager's page shown in the picture: 0 "Informacje" (the default), 1 "Szukaj ",
+// 2 "Notatnik".
 #include "common/core/MsgFlags.h"
 #include "common/core/PrMisc.h"
 #include "engine/ObjectLookup.h"
@@ -23,7 +26,7 @@
 
 int main(int argc, char* argv[]) {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: window_shot REPORT.csv OUT.png [ROW] [PHRASE]\n");
+        std::fprintf(stderr, "usage: window_shot REPORT.csv OUT.png [ROW] [PHRASE] [PAGE]\n");
         return 2;
     }
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
@@ -62,7 +65,8 @@ int main(int argc, char* argv[]) {
     }
     w.FFraza->setText(phrase);
     w.FSzukajClick();
-    w.AOP1->SetActivePage(w.AOP1_Info);
+    const int page = argc > 5 ? std::atoi(argv[5]) : 0;
+    w.AOP1->setCurrentIndex(page);
 
     for (const QString& box : boxes) {
         std::fprintf(stderr, "box: %s\n", box.toUtf8().replace('\r', ' ').constData());
