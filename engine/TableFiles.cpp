@@ -168,9 +168,11 @@ private:
         const std::size_t want = std::max(ReadBlockSize, n);
         if (buffer_.size() < want) {
             std::string bigger(want, '\0');
-            std::memcpy(bigger.data(), data_ + pos_, kept);
+            if (kept > 0) {
+                std::memcpy(bigger.data(), data_ + pos_, kept);
+            }
             buffer_.swap(bigger);
-        } else {
+        } else if (kept > 0) {
             std::memmove(buffer_.data(), data_ + pos_, kept);
         }
         data_ = buffer_.data();
