@@ -70,6 +70,8 @@ private slots:
     void OtherSplittersMoveOnlyTheirPanes();
     void KeyboardActions_data();
     void KeyboardActions();
+    void CtrlSSavesTheNotepad_data();
+    void CtrlSSavesTheNotepad();
     void AcceptAndEsc_data();
     void AcceptAndEsc();
     void NotepadAtClose_data();
@@ -354,6 +356,44 @@ void MainWindowTest::KeyboardActions() {
     }
 }
 
+// FPlik's file name ("" for none), the notepad; whether the file is written and confirmed.
+void MainWindowTest::CtrlSSavesTheNotepad_data() {
+    QTest::addColumn<QString>("report");
+    QTest::addColumn<QString>("notepad");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("report and notepad") << "r.csv"
+                                        << "uwaga" << true;
+    QTest::newRow("no report") << ""
+                               << "uwaga" << false;
+    QTest::newRow("empty notepad") << "r.csv"
+                                   << "" << false;
+}
+
+void MainWindowTest::CtrlSSavesTheNotepad() {
+    QFETCH(QString, report);
+    QFETCH(QString, notepad);
+    QFETCH(bool, saved);
+    QTemporaryDir dir;
+    Fixture f;
+    TF_GML_E_Kavel& w = *f.w;
+    f.Show();
+    w.FPlik->setText(report.isEmpty() ? QString() : dir.filePath(report));
+    w.Memo2->setPlainText(notepad);
+    w.Memo2->setFocus();
+    QTest::keyClick(w.Memo2, Qt::Key_S, Qt::ControlModifier);
+    const QString path = dir.filePath(QStringLiteral("r.not"));
+    QCOMPARE(QFile::exists(path), saved);
+    QCOMPARE(f.boxes.size(), saved ? 1 : 0);
+    if (saved) {
+        QCOMPARE(ReadAll(path), notepad.toUtf8());
+        QCOMPARE(f.boxes[0].text,
+                 QStringLiteral("Zawartość notatnika została zapisana do pliku:\r\r") + path);
+        QCOMPARE(f.boxes[0].flags, std::uint16_t(0x0402));
+    }
+    // The key is the action's: the notepad has no "s" typed into it.
+    QCOMPARE(w.Memo2->toPlainText(), notepad);
+}
+
 // The window is ended by a key; RunWindow answers Accepted.
 void MainWindowTest::AcceptAndEsc_data() {
     QTest::addColumn<int>("modifiers");
@@ -578,7 +618,8 @@ void MainWindowTest::OperationGuard() {
         QVERIFY(w.F_Stop->isEnabled());
         // A second operation does not start inside the running one.
         inner = w.RunEngineOperation([] {});
-        // A close asked for now waits for the end of the operation.
+        // A close asked for now (Esc, the close box) waits for the end of the operation.
+        QTest::keyClick(w.Memo2, Qt::Key_Escape);
         w.close();
         QCOMPARE(closed.count(), 0);
         QVERIFY(w.isVisible());
