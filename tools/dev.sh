@@ -15,7 +15,7 @@ fi
 case "${1:-}" in
   run)
     cmake --preset "$preset" >/dev/null
-    cmake --build build -j "$jobs" --target GML_Kavel
+    cmake --build build -j "$jobs" --target GML_Kavel help_chm
     exec ./build/app/GML_Kavel
     ;;
   test)
