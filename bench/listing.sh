@@ -5,17 +5,18 @@
 #   bench/listing.sh [DATA_DIR] [SIZE] [RUNS]
 #
 # Generates SIZE (default 1G) of GML in DATA_DIR (default /tmp/gk-bench), then runs, RUNS
-# times each and interleaved (default 3), `engine_run analyse` (its "listing" stage) and
-# `xmllint --stream --noout`, and prints the best throughput of each, their ratio and the
-# peak memory of both. A second, ten times smaller file shows that the listing pass's peak
-# memory does not grow with the file. Needs a built tree in build/ (cmake --preset default).
+# times each and interleaved (default 3), the listing pass (bench_listing, which writes the
+# annotated listing and nothing else) and `xmllint --stream --noout`, and prints the best
+# throughput of each, their ratio and the peak memory of both. A second, ten times smaller
+# file shows that the listing pass's peak memory does not grow with the file. Needs a built
+# tree in build/ (cmake --preset default && cmake --build build).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 data=${1:-/tmp/gk-bench}
 size=${2:-1G}
 runs=${3:-3}
 gen=build/tools/gen_testdata
-run=build/tools/engine_run
+run=build/bench/bench_listing
 for tool in "$gen" "$run"; do
   [ -x "$tool" ] || { echo "build first: $tool is missing" >&2; exit 1; }
 done
@@ -25,7 +26,7 @@ mkdir -p "$data"
 # One run of the listing pass: prints "seconds peak_kib".
 listing_run() {
   local err
-  err=$("$run" analyse "$1.csv" 2>&1 >/dev/null)
+  err=$("$run" "$1" 2>&1 >/dev/null)
   local secs kib
   secs=$(sed -n 's/^listing: \([0-9.]*\) s$/\1/p' <<<"$err")
   kib=$(sed -n 's/^peak memory: \([0-9]*\) KiB$/\1/p' <<<"$err")
@@ -63,8 +64,8 @@ measure() {
   }'
 }
 
-big=$data/bench
-small=$data/bench-small
+big=$data/bench-$size
+small=$data/bench-$size-tenth
 if [ ! -f "$big.gml" ]; then
   "$gen" --out "$big" --size "$size" --entries 1000 --seed 1
 fi
