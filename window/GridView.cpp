@@ -2,8 +2,10 @@
 #include "window/GridView.h"
 
 #include "window/CellText.h"
+#include "window/Text.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QLinearGradient>
@@ -400,8 +402,16 @@ void GridView::SetColumnWidth(int col, int width) {
 int GridView::WidestCell(int col) const {
     int widest = CellDelegate::TextWidth(model_->CellText(col, 0), horizontalHeader()->font());
     const int rowCount = model_->Grid().RowCount();
+    const QFontMetrics metrics(font());
     for (int row = 1; row < rowCount; ++row) {
-        widest = std::max(widest, CellDelegate::TextWidth(model_->CellText(col, row), font()));
+        const std::string_view cell = model_->Grid().Cell(col, row);
+        // Plain one-line texts (nearly all) are measured directly; the rest through the layout.
+        const bool plain = cell.find_first_of("<\r\n") == std::string_view::npos;
+        const QString text = FromCp1250(cell);
+        const int width =
+            plain ? (text.isEmpty() ? 0 : metrics.horizontalAdvance(text) + 2 * CellDelegate::Padding)
+                  : CellDelegate::TextWidth(text, font());
+        widest = std::max(widest, width);
     }
     return widest;
 }

@@ -69,7 +69,11 @@ void QtHost::InfoPrepareForLog() {
 }
 
 void QtHost::InfoAddLine(std::string_view line) {
-    window_.Memo1->appendPlainText(FromCp1250(line));
+    // A text holding line breaks (CR LF, CR or LF) becomes as many lines of the memo.
+    QString text = FromCp1250(line);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    window_.Memo1->appendPlainText(text);
 }
 
 namespace {

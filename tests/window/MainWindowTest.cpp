@@ -678,7 +678,9 @@ void MainWindowTest::HostReachesTheControls() {
     QCOMPARE(host.InfoLines(), std::vector<std::string>{});
     host.InfoAddLine(cp::Cp1250FromUtf8("Początek: 1"));
     host.InfoAddLine("Koniec");
-    QCOMPARE(host.InfoLines(), (std::vector<std::string>{cp::Cp1250FromUtf8("Początek: 1"), "Koniec"}));
+    host.InfoAddLine("a\r\nb\rc");
+    QCOMPARE(host.InfoLines(),
+             (std::vector<std::string>{cp::Cp1250FromUtf8("Początek: 1"), "Koniec", "a", "b", "c"}));
 
     w.AOP1->SetActivePage(w.AOP1_Notatnik);
     host.ShowInfoPage();
