@@ -33,6 +33,8 @@ struct DriverTexts {
     std::string readingGml = "Odczyt pliku GML ... czekaj";
     std::string savingRanges = "Zapis tabeli linia-pozycja ... czekaj";
     std::string analysingReport = cp::Cp1250FromUtf8("Analiza raportu błędów ... czekaj");
+    std::string noObjects = cp::Cp1250FromUtf8(
+        "W pliku GML nie znaleziono żadnego obiektu !\r\rSprawdź, czy jest to plik GML z danymi.");
 };
 
 const DriverTexts& Texts() {
@@ -107,6 +109,12 @@ void FreshPath(Workspace& ws, const std::string& base) {
     host.ProcessMessages();
     LoadErrorReport(ws, base);
     WriteEndLines(host, start);
+    // A file that is no GML (plain text, an empty file, a root without members) passes the
+    // reader without an error, but no entry of the report could be shown: say so. A stopped
+    // listing is the user's choice and stays without a message.
+    if (ws.VT_Linia_Poz.RecordCount() == 0 && host.StopFlag() != 1) {
+        host.ShowMessageBox(t.noObjects, MsgKindWarning | MsgButtonOk);
+    }
 }
 
 } // namespace

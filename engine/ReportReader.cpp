@@ -2,6 +2,7 @@
 #include "engine/ReportReader.h"
 
 #include "common/core/CodePage.h"
+#include "common/core/Errors.h"
 #include "common/core/Platform.h"
 #include "common/core/PrMisc.h"
 #include "engine/NotepadFile.h"
@@ -47,6 +48,56 @@ std::string_view Trimmed(std::string_view s) {
     }
     return s.substr(b, e - b);
 }
+
+// Whether a line is well-formed UTF-8; sets multibyte when it holds a sequence of two bytes or more.
+bool IsUtf8Line(std::string_view s, bool& multibyte) {
+    std::size_t i = 0;
+    const std::size_t n = s.size();
+    while (i < n) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        std::size_t length = 0;
+        unsigned char low = 0x80;
+        unsigned char high = 0xBF;
+        if (c >= 0xC2 && c <= 0xDF) {
+            length = 2;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            length = 3;
+            low = c == 0xE0 ? 0xA0 : 0x80;
+            high = c == 0xED ? 0x9F : 0xBF;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            length = 4;
+            low = c == 0xF0 ? 0x90 : 0x80;
+            high = c == 0xF4 ? 0x8F : 0xBF;
+        } else {
+            return false;
+        }
+        if (n - i < length) {
+            return false;
+        }
+        const auto second = static_cast<unsigned char>(s[i + 1]);
+        if (second < low || second > high) {
+            return false;
+        }
+        for (std::size_t k = 2; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(s[i + k]);
+            if (next < 0x80 || next > 0xBF) {
+                return false;
+            }
+        }
+        multibyte = true;
+        i += length;
+    }
+    return true;
+}
+
+constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+
+// How many bytes of the report's first lines decide whether it was saved as UTF-8.
+constexpr std::size_t kEncodingSampleBytes = 64 * 1024;
 
 bool Contains(std::string_view s, std::string_view what) {
     return s.size() >= what.size() && ::memmem(s.data(), s.size(), what.data(), what.size()) != nullptr;
@@ -247,12 +298,28 @@ std::int64_t ParseReportFile(Workspace& ws, std::string_view reportPath) {
     TextLineReader reader(reportPath);
     std::int64_t count = 0;
     std::string_view line;
+    // The validator writes code page 1250. A report saved again as UTF-8 (with a byte-order mark,
+    // or with Polish letters that form UTF-8 sequences and nothing else above ASCII in its first
+    // lines) is read in that form, so that its entry starts and severity texts are still found;
+    // code page 1250 text with Polish letters is practically never well-formed UTF-8.
+    bool utf8 = false;
+    bool utf8Valid = true;
+    bool multibyte = false;
+    std::size_t sampled = 0;
     while (reader.Next(line)) {
+        if (count == 0 && line.starts_with(kUtf8Bom)) {
+            utf8 = true;
+        }
+        if (utf8Valid && sampled < kEncodingSampleBytes) {
+            utf8Valid = IsUtf8Line(line, multibyte);
+            sampled += line.size() + 1;
+        }
         ++count;
     }
     if (count == 0) {
         return 0;
     }
+    utf8 = utf8 || (utf8Valid && multibyte);
     reader.Rewind();
 
     Host& host = ws.host;
@@ -267,8 +334,17 @@ std::int64_t ParseReportFile(Workspace& ws, std::string_view reportPath) {
 
     ReportTableSink sink(ws);
     ReportParser parser(sink, count);
+    std::string converted;
     for (std::int64_t i = 0; i < count && reader.Next(line); ++i) {
         ProgressPoint(host, i, max);
+        if (utf8) {
+            if (i == 0 && line.starts_with(kUtf8Bom)) {
+                line.remove_prefix(kUtf8Bom.size());
+            }
+            converted.clear();
+            cp::AppendCp1250FromUtf8(converted, line);
+            line = converted;
+        }
         parser.Feed(i, line);
     }
     return count;
@@ -332,6 +408,10 @@ void LoadErrorReport(Workspace& ws, std::string_view basePath) {
             if (ParseReportFile(ws, base + ".csv") > 0) {
                 SaveToFile(ws.VT_CSV, cachePath);
                 ws.VT_CSV.Close();
+            } else {
+                // No line, so no cache to load: name the real cause rather than the missing cache.
+                static const std::string kEmpty = cp::Cp1250FromUtf8("Plik raportu błędów jest pusty: ");
+                throw FileOpenError(kEmpty + base + ".csv");
             }
         }
 

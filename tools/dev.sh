@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # dev.sh run   installs what is missing, builds and starts the program
-# dev.sh test  installs what is missing, builds and runs every test (the short fuzz runs included)
+# dev.sh test  installs what is missing, builds and runs every test, again under the sanitizers,
+#              and the short fuzz runs
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/install-deps.sh
@@ -22,6 +23,11 @@ case "${1:-}" in
     cmake --preset "$preset"
     cmake --build build -j "$jobs"
     ctest --test-dir build --output-on-failure -j "$jobs"
+    # The same tests under AddressSanitizer and UndefinedBehaviorSanitizer, in a tree of their own
+    # (about 7 minutes on 8 busy cores).
+    cmake --preset asan
+    cmake --build build-asan -j "$jobs"
+    ctest --test-dir build-asan --output-on-failure -j "$jobs"
     # The libFuzzer targets are built with clang in a tree of their own and run briefly.
     cmake --preset fuzz
     cmake --build build-fuzz -j "$jobs"
