@@ -8,7 +8,9 @@
 #include "common/ui/TmsMsgBox.h"
 #include "engine/NotepadFile.h"
 #include "window/AlignPanel.h"
+#include "window/CheckMarks.h"
 #include "window/GridView.h"
+#include "window/Navigation.h"
 #include "window/Pager.h"
 #include "window/Text.h"
 
@@ -35,6 +37,9 @@ TF_GML_E_Kavel::TF_GML_E_Kavel(QWidget* parent) : QWidget(parent), host_(*this),
     resize(DesignWidth, DesignHeight);
     CreateComponents();
     InstallGridRules();
+    // Navigation between the grids, the pop-up menu, focus following the mouse; the check marks.
+    new Navigation(*this);
+    ConnectCheckMarks(*this);
     FormCreate();
     FormResize();
 }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The tool row's commands that hand over to the engine: analysis, search, notepad save, help.
+// The tool row's commands that hand over to the engine: analysis, search, notepad save (the help
+// button is in HelpButton.cpp).
 #include "window/GML_E_Kavel.h"
 
 #include "engine/AnalysisDriver.h"
@@ -23,7 +24,5 @@ void TF_GML_E_Kavel::FSzukajClick() {
 void TF_GML_E_Kavel::FZapiszClick() {
     RunEngineOperation([this] { engine::SaveNotepad(ws_, true); });
 }
-
-void TF_GML_E_Kavel::FHelpClick() {}
 
 } // namespace window

@@ -169,14 +169,17 @@ bool CellDelegate::editorEvent(QEvent* event, QAbstractItemModel* model, const Q
 }
 
 bool CellDelegate::TextOverflows(const QString& raw, const QFont& font, QSize cell) {
+    return TextHeight(raw, font, cell.width()) > cell.height();
+}
+
+int CellDelegate::TextHeight(const QString& raw, const QFont& font, int cellWidth) {
     if (raw.isEmpty()) {
-        return false;
+        return 0;
     }
     const CellText parsed = ParseCellText(raw);
     QTextLayout layout(parsed.text, font);
     layout.setFormats(parsed.formats);
-    const qreal height = LayoutText(layout, cell.width() - 2 * Padding);
-    return std::ceil(height) > cell.height();
+    return static_cast<int>(std::ceil(LayoutText(layout, cellWidth - 2 * Padding)));
 }
 
 int CellDelegate::TextWidth(const QString& raw, const QFont& font) {

@@ -29,6 +29,8 @@ public:
 
     // True when the text does not fit into a cell of the given size with the given font.
     static bool TextOverflows(const QString& raw, const QFont& font, QSize cell);
+    // Height the text takes in a cell of the given width, laid out as it is drawn.
+    static int TextHeight(const QString& raw, const QFont& font, int cellWidth);
     // Width a text needs on one line per CR-separated line (the widest of them), with padding.
     static int TextWidth(const QString& raw, const QFont& font);
 
