@@ -80,7 +80,7 @@ void ReusePath(Workspace& ws, const std::string& base) {
     host.InfoAddLine(t.readingRanges);
     ws.VT_Linia_Poz.Clear();
     ws.VT_Linia_Poz.Open();
-    LoadFromFile(ws.VT_Linia_Poz, base + ".xml");
+    LoadFromFile(ws.VT_Linia_Poz, base + ".xml", [&ws] { ws.host.ProcessMessages(); });
     LoadErrorReport(ws, base);
     WriteEndLines(host, start);
 }
@@ -104,7 +104,7 @@ void FreshPath(Workspace& ws, const std::string& base) {
     BuildObjectRangeTable(ws, base);
     host.InfoAddLine(t.savingRanges);
     host.ProcessMessages();
-    SaveToXml(ws.VT_Linia_Poz, base + ".xml");
+    SaveToXml(ws.VT_Linia_Poz, base + ".xml", [&ws] { ws.host.ProcessMessages(); });
     host.InfoAddLine(t.analysingReport);
     host.ProcessMessages();
     LoadErrorReport(ws, base);

@@ -399,6 +399,8 @@ void LoadErrorReport(Workspace& ws, std::string_view basePath) {
     const std::string base(basePath);
     const std::string cachePath = base + ".dat";
 
+    // A large cache takes a while to write and read: the window stays responsive meanwhile.
+    const TablePump pump = [&host] { host.ProcessMessages(); };
     {
         BatchUpdate update(grid);
         grid.Empty();
@@ -406,7 +408,7 @@ void LoadErrorReport(Workspace& ws, std::string_view basePath) {
 
         if (!platform::FileExists(cachePath)) {
             if (ParseReportFile(ws, base + ".csv") > 0) {
-                SaveToFile(ws.VT_CSV, cachePath);
+                SaveToFile(ws.VT_CSV, cachePath, pump);
                 ws.VT_CSV.Close();
             } else {
                 // No line, so no cache to load: name the real cause rather than the missing cache.
@@ -418,7 +420,7 @@ void LoadErrorReport(Workspace& ws, std::string_view basePath) {
         static const std::string kReading = cp::Cp1250FromUtf8("Odczyt raportu błędów ... czekaj");
         host.InfoAddLine(kReading);
         ws.VT_CSV.Open();
-        LoadFromFile(ws.VT_CSV, cachePath);
+        LoadFromFile(ws.VT_CSV, cachePath, pump);
 
         FillReportGrid(ws);
 

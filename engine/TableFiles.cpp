@@ -260,7 +260,16 @@ bool KnownType(std::uint16_t code) {
 
 // --- Binary layout --------------------------------------------------------------------------
 
-void WriteBinary(const VirtualTable& table, Output& out) {
+// Records between two calls of the pump.
+constexpr std::size_t PumpEvery = 8192;
+
+void Pump(const TablePump& pump, std::size_t record) {
+    if (pump && record % PumpEvery == PumpEvery - 1) {
+        pump();
+    }
+}
+
+void WriteBinary(const VirtualTable& table, Output& out, const TablePump& pump = {}) {
     const auto& fields = table.Fields();
     if (fields.size() > 0xFFFF ||
         table.RecordCount() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())) {
@@ -324,10 +333,11 @@ void WriteBinary(const VirtualTable& table, Output& out) {
             }
         }
         out.MaybeFlush();
+        Pump(pump, r);
     }
 }
 
-void ReadBinary(VirtualTable& table, Input& in) {
+void ReadBinary(VirtualTable& table, Input& in, const TablePump& pump = {}) {
     const std::uint16_t version = in.U16();
     if (version > BinaryLayoutVersion) {
         throw TableFileError("Unsupported table file version " + std::to_string(version));
@@ -409,6 +419,7 @@ void ReadBinary(VirtualTable& table, Input& in) {
             }
         }
         table.Post();
+        Pump(pump, static_cast<std::size_t>(r));
     }
 }
 
@@ -509,7 +520,7 @@ void PutFloat(std::string& out, double v) {
     }
 }
 
-void WriteXml(const VirtualTable& table, Output& out) {
+void WriteXml(const VirtualTable& table, Output& out, const TablePump& pump = {}) {
     const auto& fields = table.Fields();
     std::string& s = out.Buffer();
     s += "<xml xmlns:s='uuid:BDC6E3F0-6DA3-11d1-A2A3-00AA00C14882' "
@@ -599,6 +610,7 @@ void WriteXml(const VirtualTable& table, Output& out) {
         }
         b += " />";
         out.MaybeFlush();
+        Pump(pump, r);
     }
     out.Buffer() += "\r\n  </rs:data>\r\n</xml>";
 }
@@ -642,7 +654,8 @@ bool SameNoCase(std::string_view a, std::string_view b) {
 // Reads the schema and the rows of a rowset XML file from the reader's tokens.
 class RowsetLoader {
 public:
-    RowsetLoader(VirtualTable& table, XmlReader& reader) : table_(table), reader_(reader) {}
+    RowsetLoader(VirtualTable& table, XmlReader& reader, const TablePump& pump = {})
+        : table_(table), reader_(reader), pump_(pump) {}
 
     void Run() {
         XmlReaderToken token;
@@ -751,6 +764,7 @@ private:
             AddField();
         } else if (e == Element::Row) {
             table_.Post();
+            Pump(pump_, rowsPosted_++);
         } else if (e == Element::Data) {
             rowsOpen_ = false;
         }
@@ -868,19 +882,21 @@ private:
     bool inField_ = false;
     bool rowsOpen_ = false;
     std::vector<std::string> rowNames_; // the names z:row attributes use, by field
+    TablePump pump_;
+    std::size_t rowsPosted_ = 0;
 };
 
 } // namespace
 
-void SaveToFile(const VirtualTable& table, std::string_view cp1250Path) {
+void SaveToFile(const VirtualTable& table, std::string_view cp1250Path, const TablePump& pump) {
     Output out(cp1250Path);
-    WriteBinary(table, out);
+    WriteBinary(table, out, pump);
     out.Finish();
 }
 
-void SaveToXml(const VirtualTable& table, std::string_view cp1250Path) {
+void SaveToXml(const VirtualTable& table, std::string_view cp1250Path, const TablePump& pump) {
     Output out(cp1250Path);
-    WriteXml(table, out);
+    WriteXml(table, out, pump);
     out.Finish();
 }
 
@@ -955,20 +971,20 @@ void LoadBinaryTable(VirtualTable& table, std::string_view bytes) {
     });
 }
 
-void LoadFromFile(VirtualTable& table, std::string_view cp1250Path) {
+void LoadFromFile(VirtualTable& table, std::string_view cp1250Path, const TablePump& pump) {
     InputFile file(cp1250Path);
     const std::string head = file.Head(8);
     if (LooksLikeXmlTable(head)) {
         LoadInto(table, [&](VirtualTable& t) {
             XmlReader reader;
             reader.OpenFile(cp1250Path);
-            RowsetLoader(t, reader).Run();
+            RowsetLoader(t, reader, pump).Run();
         });
         return;
     }
     LoadInto(table, [&](VirtualTable& t) {
         Input in(cp1250Path, file.Fd(), file.Size());
-        ReadBinary(t, in);
+        ReadBinary(t, in, pump);
     });
 }
 
