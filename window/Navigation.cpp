@@ -59,20 +59,28 @@ Navigation::Navigation(TF_GML_E_Kavel& window) : QObject(&window), w_(window) {
 
 void Navigation::ConnectGrid(GridView* view) {
     view->installEventFilter(this);
-    view->viewport()->installEventFilter(this);
-    view->horizontalHeader()->installEventFilter(this);
-    view->setContextMenuPolicy(Qt::CustomContextMenu);
+    // The grid passes on the clicks and double clicks of its column 0, which a view of its own
+    // keeps in place when the grid scrolls sideways.
     connect(view, &QAbstractItemView::clicked, this,
             [this, view](const QModelIndex& index) { CellClicked(view, index.row() + 1, index.column()); });
     connect(view, &QAbstractItemView::doubleClicked, this, [this, view](const QModelIndex& index) {
         CellDoubleClicked(view, index.row() + 1, index.column());
     });
-    connect(view, &QWidget::customContextMenuRequested, this, [this, view](const QPoint& pos) {
-        const QModelIndex index = view->indexAt(pos);
-        if (index.isValid()) {
-            CellRightClicked(view, index.row() + 1, index.column());
+    // Mouse presses and right clicks are taken from both parts.
+    for (QTableView* part : {static_cast<QTableView*>(view), view->FixedColumnView()}) {
+        if (part == nullptr) {
+            continue;
         }
-    });
+        part->viewport()->installEventFilter(this);
+        part->horizontalHeader()->installEventFilter(this);
+        part->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(part, &QWidget::customContextMenuRequested, this, [this, view, part](const QPoint& pos) {
+            const QModelIndex index = part->indexAt(pos);
+            if (index.isValid()) {
+                CellRightClicked(view, index.row() + 1, index.column());
+            }
+        });
+    }
 }
 
 bool Navigation::eventFilter(QObject* watched, QEvent* event) {
@@ -87,8 +95,10 @@ bool Navigation::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonPress &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         for (GridView* view : {w_.Br_CSV, w_.Br_GML, w_.Br_Link, w_.Br_Szukaj}) {
-            if (watched == view->viewport() || watched == view->horizontalHeader()) {
-                w_.ActiveGridName = ToCp1250(view->objectName());
+            for (const QTableView* part : {static_cast<QTableView*>(view), view->FixedColumnView()}) {
+                if (part != nullptr && (watched == part->viewport() || watched == part->horizontalHeader())) {
+                    w_.ActiveGridName = ToCp1250(view->objectName());
+                }
             }
         }
     }

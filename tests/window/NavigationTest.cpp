@@ -13,6 +13,7 @@
 #include "window/Pager.h"
 
 #include <QAction>
+#include <QContextMenuEvent>
 #include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -74,8 +75,13 @@ void FillObject(engine::StringGrid& g, const QList<QStringList>& rows) {
     g.EndUpdate();
 }
 
+// The part of a grid that shows a column: column 0 stays in place in a view of its own.
+QTableView* PartOf(GridView* view, int col) {
+    return col == 0 && view->FixedColumnView() != nullptr ? view->FixedColumnView() : view;
+}
+
 QPoint CellCentre(GridView* view, int gridRow, int col) {
-    return view->visualRect(view->Model().index(gridRow - 1, col)).center();
+    return PartOf(view, col)->visualRect(view->Model().index(gridRow - 1, col)).center();
 }
 
 // A listing of two members: A1 (GML lines 3 to 7) links to B2 (lines 8 to 12) with "#B2".
@@ -129,9 +135,10 @@ struct Analysed : Fixture {
     void DoubleClick(GridView* view, int gridRow, int col) {
         // As the system delivers a double click: a click, then the double click and its release.
         const QPoint at = CellCentre(view, gridRow, col);
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
-        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
-        QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, at);
+        QWidget* target = PartOf(view, col)->viewport();
+        QTest::mouseClick(target, Qt::LeftButton, {}, at);
+        QTest::mouseDClick(target, Qt::LeftButton, {}, at);
+        QTest::mouseRelease(target, Qt::LeftButton, {}, at);
     }
 };
 
@@ -227,8 +234,11 @@ void NavigationTest::ClicksSetActiveGridName() {
     FillObject(ws.Br_GML, {{"", "1", "", "a"}});
     f.w->AOP1->SetActivePage(f.w->AOP1_Szukaj);
     for (GridView* view : {f.w->Br_GML, f.w->Br_CSV, f.w->Br_Szukaj, f.w->Br_Link}) {
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
-        QCOMPARE(QString::fromStdString(f.w->ActiveGridName), view->objectName());
+        for (const int col : {0, 1}) {
+            f.w->ActiveGridName.clear();
+            QTest::mouseClick(PartOf(view, col)->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+            QCOMPARE(QString::fromStdString(f.w->ActiveGridName), view->objectName());
+        }
     }
 }
 
@@ -264,9 +274,14 @@ void NavigationTest::MenuCopiesTheLine() {
     engine::Workspace& ws = f.w->Workspace();
     FillObject(ws.Br_Link, {{"", "7", "", "  <egb:a>"}, {"", "8", "", "    xlink:href = <B><U>#x1</U></B>"}});
     f.w->Memo2->setPlainText(QStringLiteral("notatka"));
-    f.Nav().Br_LinkRightClickCell(2, 1);
+    // A right click on the mark column of the second line.
+    QWidget* part = PartOf(f.w->Br_Link, 0)->viewport();
+    const QPoint at = CellCentre(f.w->Br_Link, 2, 0);
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, at, part->mapToGlobal(at));
+    QApplication::sendEvent(part, &menu);
     QCOMPARE(f.w->ActiveGridName, std::string("Br_Link"));
     QCOMPARE(f.w->Br_Link->CurrentGridRow(), 2);
+    QVERIFY(f.w->Menu1->isVisible());
     f.w->Menu1->close();
     f.w->M_Kopiuj->trigger();
     QCOMPARE(f.w->Memo2->toPlainText(), QStringLiteral("notatka\nxlink:href = <B><U>#x1</U></B>"));
@@ -366,11 +381,13 @@ void NavigationTest::EntryToItsObject_data() {
     QTest::addColumn<QString>("id");
     QTest::addColumn<QString>("lines"); // Br_GML's "Linia" column afterwards
     QTest::addColumn<QString>("marks");
+    QTest::addColumn<int>("col"); // the column double-clicked
     // clang-format off
-    QTest::newRow("by line")             << "10" << ""      << "8|9|9|10|10|10|11|12|" << "|||!|!|!|||";
-    QTest::newRow("line before id")      << "4"  << "B2"    << "3|4|4|5|5|6|7|"        << "|!|!|||||";
-    QTest::newRow("by trimmed id")       << ""   << "  B2 " << "8|9|9|10|10|10|11|12|" << "||||||||";
-    QTest::newRow("neither: grids kept") << ""   << ""      << "99"                    << "";
+    QTest::newRow("by line")             << "10" << ""      << "8|9|9|10|10|10|11|12|" << "|||!|!|!|||" << 3;
+    QTest::newRow("on the mark column")  << "10" << ""      << "8|9|9|10|10|10|11|12|" << "|||!|!|!|||" << 0;
+    QTest::newRow("line before id")      << "4"  << "B2"    << "3|4|4|5|5|6|7|"        << "|!|!|||||"   << 2;
+    QTest::newRow("by trimmed id")       << ""   << "  B2 " << "8|9|9|10|10|10|11|12|" << "||||||||"    << 4;
+    QTest::newRow("neither: grids kept") << ""   << ""      << "99"                    << ""            << 3;
     // clang-format on
 }
 
@@ -381,12 +398,13 @@ void NavigationTest::EntryToItsObject() {
     QFETCH(QString, id);
     QFETCH(QString, lines);
     QFETCH(QString, marks);
+    QFETCH(int, col);
     Analysed f;
     engine::Workspace& ws = f.w->Workspace();
     FillReport(ws.Br_CSV, {{"!!", line, id, "Weryfikacje atrybutowe\rBłąd krytyczny"}});
     FillObject(ws.Br_GML, {{"", "99", "", "stare"}});
     FillObject(ws.Br_Link, {{"", "98", "", "stare"}});
-    f.DoubleClick(f.w->Br_CSV, 1, 3);
+    f.DoubleClick(f.w->Br_CSV, 1, col);
     QCOMPARE(f.Column(ws.Br_GML, 1), lines);
     QCOMPARE(f.Column(ws.Br_GML, 0), marks);
     QCOMPARE(f.Column(ws.Br_Link, 1),
