@@ -23,8 +23,11 @@ done
 command -v xmllint >/dev/null || { echo "xmllint is missing (libxml2-utils)" >&2; exit 1; }
 mkdir -p "$data"
 
-# One run of the listing pass: prints "seconds peak_kib".
+# One run of the listing pass: prints "seconds peak_kib". As in a fresh analysis, the listing
+# of the previous run is deleted first (untimed: the analysis deletes it in a step of its own;
+# truncating a listing of gigabytes whose pages are still being written out takes a second).
 listing_run() {
+  rm -f "$1.txt"
   local err
   err=$("$run" "$1" 2>&1 >/dev/null)
   local secs kib
