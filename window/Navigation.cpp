@@ -21,6 +21,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <algorithm>
 
 namespace window {
@@ -42,6 +44,20 @@ void FitRowHeight(GridView& view, int row) {
         }
     }
     view.setRowHeight(row - 1, height);
+}
+
+// Adds a line after the notepad's last line. A notepad whose text ends with a line break has an
+// empty last line that counts for nothing: the new line fills it, and the break stays after it.
+void AddNotepadLine(QPlainTextEdit& memo, const QString& line) {
+    QTextCursor cursor(memo.document());
+    cursor.movePosition(QTextCursor::End);
+    if (cursor.block().text().isEmpty()) {
+        cursor.insertText(line);
+        cursor.insertBlock();
+    } else {
+        cursor.insertBlock();
+        cursor.insertText(line);
+    }
 }
 
 } // namespace
@@ -268,7 +284,7 @@ void Navigation::M_KopiujClick() {
     std::string line;
     if (CurrentLine(w_, line)) {
         // Taken as the cell holds it: a link line keeps its bold and underline tags.
-        w_.Memo2->appendPlainText(FromCp1250(TrimText(line)));
+        AddNotepadLine(*w_.Memo2, FromCp1250(TrimText(line)));
     }
     w_.AOP1->SetActivePage(w_.AOP1_Notatnik);
 }

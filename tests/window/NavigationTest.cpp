@@ -286,6 +286,13 @@ void NavigationTest::MenuCopiesTheLine() {
     f.w->M_Kopiuj->trigger();
     QCOMPARE(f.w->Memo2->toPlainText(), QStringLiteral("notatka\nxlink:href = <B><U>#x1</U></B>"));
     QCOMPARE(f.w->AOP1->ActivePage(), static_cast<QWidget*>(f.w->AOP1_Notatnik));
+    // A notepad ending with a line break gets the line in its empty last line.
+    f.w->Memo2->setPlainText(QStringLiteral("notatka\n"));
+    f.w->M_Kopiuj->trigger();
+    QCOMPARE(f.w->Memo2->toPlainText(), QStringLiteral("notatka\nxlink:href = <B><U>#x1</U></B>\n"));
+    f.w->Memo2->clear();
+    f.w->M_Kopiuj->trigger();
+    QCOMPARE(f.w->Memo2->toPlainText(), QStringLiteral("xlink:href = <B><U>#x1</U></B>\n"));
 }
 
 void NavigationTest::MenuPutsThePhrase_data() {
