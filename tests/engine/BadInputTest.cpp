@@ -11,12 +11,8 @@
 #include "engine/ObjectLookup.h"
 #include "engine/PhraseSearch.h"
 
+#include "ReadOnlyFolder.h"
 #include "RecordingHost.h"
-
-#include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -29,6 +25,7 @@
 namespace {
 
 using testing_support::ReadBytes;
+using testing_support::ReadOnlyFolder;
 using testing_support::RecordingHost;
 using testing_support::TempDir;
 using testing_support::WriteBytes;
@@ -44,57 +41,6 @@ std::string Fixture(const std::string& name) {
 
 constexpr int kTak = 3;
 constexpr std::uint16_t kWarningOk = 0x0400;
-
-// Makes a folder read-only for the test's life. Root passes over permission bits, so for root
-// the folder is made immutable as well; cleared again at the end.
-class ReadOnlyFolder {
-public:
-    explicit ReadOnlyFolder(const fs::path& path) : path_(path) {
-        fs::permissions(path_, fs::perms::owner_read | fs::perms::owner_exec);
-        if (::geteuid() == 0) {
-            SetImmutable(true);
-        }
-    }
-    ~ReadOnlyFolder() {
-        if (immutable_) {
-            SetImmutable(false);
-        }
-        fs::permissions(path_, fs::perms::owner_all);
-    }
-    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
-    ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
-
-    // False when the file system lets a file be made in the folder all the same.
-    bool Holds() const {
-        const fs::path probe = path_ / "probe";
-        const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
-        if (fd < 0) {
-            return true;
-        }
-        ::close(fd);
-        ::unlink(probe.c_str());
-        return false;
-    }
-
-private:
-    void SetImmutable(bool on) {
-        const int fd = ::open(path_.c_str(), O_RDONLY | O_DIRECTORY);
-        if (fd < 0) {
-            return;
-        }
-        int flags = 0;
-        if (::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
-            flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
-            if (::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0) {
-                immutable_ = on;
-            }
-        }
-        ::close(fd);
-    }
-
-    fs::path path_;
-    bool immutable_ = false;
-};
 
 // A GML file of many members with the fixture's namespaces, larger than the fixture.
 std::string ManyMembersGml(int members) {
