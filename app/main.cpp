@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 // The program's entry: the application, the main window at (1, 1), its modal run, the end.
+#include "common/core/Platform.h"
 #include "window/GML_E_Kavel.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    platform::RestartWithHugePageHeap(argv);
     // Sizes are pixels of a 96 dpi design: the window is not scaled with the screen.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     QApplication app(argc, argv);

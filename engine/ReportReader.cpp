@@ -306,7 +306,12 @@ std::int64_t ParseReportFile(Workspace& ws, std::string_view reportPath) {
     bool utf8Valid = true;
     bool multibyte = false;
     std::size_t sampled = 0;
+    // Counting the lines of a large report takes a moment: the window repaints meanwhile.
+    Host& host = ws.host;
     while (reader.Next(line)) {
+        if ((count & 0xFFFF) == 0xFFFF) {
+            host.ProcessMessages();
+        }
         if (count == 0 && line.starts_with(kUtf8Bom)) {
             utf8 = true;
         }
@@ -322,7 +327,6 @@ std::int64_t ParseReportFile(Workspace& ws, std::string_view reportPath) {
     utf8 = utf8 || (utf8Valid && multibyte);
     reader.Rewind();
 
-    Host& host = ws.host;
     const std::int32_t max = ClampToInt32(count - 1);
     host.SetProgressPosition(0);
     host.SetProgressMax(max);
