@@ -8,10 +8,13 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <limits>
 #include <memory>
 #include <unistd.h>
 
-#if defined(__SSE2__)
+#if defined(__x86_64__)
+#include <immintrin.h>
+#elif defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
@@ -38,7 +41,7 @@ std::uint64_t Word(const char (&s)[9]) {
 }
 
 // The tag whose text begins at p (a '['), if any; only bytes before end are looked at.
-unsigned TagAt(const char* p, const char* end) {
+inline unsigned TagAt(const char* p, const char* end) {
     static const std::uint64_t start = Word("[I2-T05]");
     static const std::uint64_t close = Word("[I2-T09]");
     static const std::uint64_t attr = Word("[I4-T06]");
@@ -67,6 +70,22 @@ std::int32_t LineNumberOf(std::string_view line) {
     const std::size_t blank = rest.find(' ');
     if (blank != std::string_view::npos) {
         rest = rest.substr(0, blank);
+    }
+    // The listing writes plain decimal numbers; those are read here at once, anything else by
+    // the general number rule.
+    if (!rest.empty() && rest.size() <= 9) {
+        std::int32_t value = 0;
+        bool digits = true;
+        for (const char c : rest) {
+            if (c < '0' || c > '9') {
+                digits = false;
+                break;
+            }
+            value = value * 10 + (c - '0');
+        }
+        if (digits) {
+            return value;
+        }
     }
     return StrToIntShort(rest);
 }
@@ -106,7 +125,27 @@ bool AddLinePositionRecord(VirtualTable& table, const PendingRange& range) {
 
 ObjectRangeScanner::ObjectRangeScanner(VirtualTable& table, Host& host, std::int32_t progressMax,
                                        std::int64_t startOffset)
-    : table_(table), host_(host), progressMax_(progressMax), running_(startOffset) {}
+    : table_(table), host_(host), progressMax_(progressMax), running_(startOffset) {
+    UpdateHotFrom();
+}
+
+bool ObjectRangeScanner::IsProgressKilobyte(std::int64_t k) const {
+    return k % 100 == 0 || k == progressMax_;
+}
+
+void ObjectRangeScanner::UpdateHotFrom() {
+    // The first offset from which a line end falls into a kilobyte that moves the progress bar.
+    const std::int64_t k = running_ / 1024;
+    if (running_ < 0 || IsProgressKilobyte(k)) {
+        hotFrom_ = std::numeric_limits<std::int64_t>::min();
+        return;
+    }
+    std::int64_t next = (k / 100 + 1) * 100;
+    if (progressMax_ > k && progressMax_ < next) {
+        next = progressMax_;
+    }
+    hotFrom_ = next * 1024;
+}
 
 void ObjectRangeScanner::EndLine(const char* line, std::size_t length, std::size_t bytes, unsigned tags) {
     anyLine_ = true;
@@ -125,10 +164,11 @@ void ObjectRangeScanner::EndLine(const char* line, std::size_t length, std::size
     }
     running_ += static_cast<std::int64_t>(bytes);
     const std::int64_t k = running_ / 1024;
-    if (k % 100 == 0 || k == progressMax_) {
+    if (IsProgressKilobyte(k)) {
         host_.SetProgressPosition(static_cast<std::int32_t>(k));
         host_.ProcessMessages();
     }
+    UpdateHotFrom();
     if ((tags & TagLocalId) != 0) {
         pending_.localId = LocalIdFromListingLine(text);
     }
@@ -139,49 +179,150 @@ void ObjectRangeScanner::EndLine(const char* line, std::size_t length, std::size
     }
 }
 
-const char* ObjectRangeScanner::ScanLines(const char* begin, const char* end) {
-    const char* lineStart = begin;
-    unsigned tags = 0;
-    const char* p = begin;
+namespace {
+
+// The first place in [from, limit) where one of the three tags begins, or limit. Bytes up to
+// end may be read.
+const char* FindTag(const char* from, const char* limit, const char* end) {
+    const char* p = from;
 #if defined(__SSE2__)
-    // 64 bytes at a time: a bit mask of the line ends and one of the '[' that may open a tag;
-    // only those positions are visited.
-    const __m128i nl = _mm_set1_epi8('\n');
+    // 16 bytes at a time: a '[' with '2' two bytes on and '5' or '9' six bytes on (a member's
+    // start or end), or with '4' and '6' (an attribute of the object inside a member).
     const __m128i br = _mm_set1_epi8('[');
-    while (end - p >= 64) {
-        std::uint64_t mask = 0;
-        for (int i = 0; i < 4; ++i) {
-            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * i));
-            const auto hits = static_cast<std::uint32_t>(
-                _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, nl), _mm_cmpeq_epi8(v, br))));
-            mask |= static_cast<std::uint64_t>(hits) << (16 * i);
-        }
+    const __m128i c2 = _mm_set1_epi8('2');
+    const __m128i c4 = _mm_set1_epi8('4');
+    const __m128i c5 = _mm_set1_epi8('5');
+    const __m128i c6 = _mm_set1_epi8('6');
+    const __m128i c9 = _mm_set1_epi8('9');
+    while (p < limit && end - p >= 16 + 6) {
+        const __m128i v0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const __m128i v2 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 2));
+        const __m128i v6 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 6));
+        const __m128i member = _mm_and_si128(_mm_cmpeq_epi8(v2, c2),
+                                             _mm_or_si128(_mm_cmpeq_epi8(v6, c5), _mm_cmpeq_epi8(v6, c9)));
+        const __m128i object = _mm_and_si128(_mm_cmpeq_epi8(v2, c4), _mm_cmpeq_epi8(v6, c6));
+        auto mask = static_cast<std::uint32_t>(
+            _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(v0, br), _mm_or_si128(member, object))));
         while (mask != 0) {
-            const char* q = p + __builtin_ctzll(mask);
-            mask &= mask - 1;
-            if (*q == '\n') {
-                const auto length = static_cast<std::size_t>(q - lineStart);
-                EndLine(lineStart, length, length + 1, tags);
-                tags = 0;
-                lineStart = q + 1;
-            } else {
-                tags |= TagAt(q, end);
+            const char* q = p + __builtin_ctz(mask);
+            if (q >= limit) {
+                return limit;
             }
+            if (TagAt(q, end) != 0) {
+                return q;
+            }
+            mask &= mask - 1;
         }
-        p += 64;
+        p += 16;
     }
 #endif
-    for (; p < end; ++p) {
-        if (*p == '\n') {
-            const auto length = static_cast<std::size_t>(p - lineStart);
-            EndLine(lineStart, length, length + 1, tags);
-            tags = 0;
-            lineStart = p + 1;
-        } else if (*p == '[') {
-            tags |= TagAt(p, end);
+    for (; p < limit; ++p) {
+        if (*p == '[' && TagAt(p, end) != 0) {
+            return p;
         }
     }
-    return lineStart;
+    return limit;
+}
+
+#if defined(__x86_64__)
+// The same search 32 bytes at a time, for processors with AVX2.
+__attribute__((target("avx2"))) const char* FindTagAvx2(const char* from, const char* limit,
+                                                        const char* end) {
+    const char* p = from;
+    const __m256i br = _mm256_set1_epi8('[');
+    const __m256i c2 = _mm256_set1_epi8('2');
+    const __m256i c4 = _mm256_set1_epi8('4');
+    const __m256i c5 = _mm256_set1_epi8('5');
+    const __m256i c6 = _mm256_set1_epi8('6');
+    const __m256i c9 = _mm256_set1_epi8('9');
+    while (p < limit && end - p >= 32 + 6) {
+        const __m256i v0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+        const __m256i v2 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 2));
+        const __m256i v6 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 6));
+        const __m256i member = _mm256_and_si256(
+            _mm256_cmpeq_epi8(v2, c2), _mm256_or_si256(_mm256_cmpeq_epi8(v6, c5), _mm256_cmpeq_epi8(v6, c9)));
+        const __m256i object = _mm256_and_si256(_mm256_cmpeq_epi8(v2, c4), _mm256_cmpeq_epi8(v6, c6));
+        auto mask = static_cast<std::uint32_t>(_mm256_movemask_epi8(
+            _mm256_and_si256(_mm256_cmpeq_epi8(v0, br), _mm256_or_si256(member, object))));
+        while (mask != 0) {
+            const char* q = p + __builtin_ctz(mask);
+            if (q >= limit) {
+                return limit;
+            }
+            if (TagAt(q, end) != 0) {
+                return q;
+            }
+            mask &= mask - 1;
+        }
+        p += 32;
+    }
+    return FindTag(p, limit, end);
+}
+
+const bool HasAvx2 = __builtin_cpu_supports("avx2");
+#endif
+
+const char* FindTagFast(const char* from, const char* limit, const char* end) {
+#if defined(__x86_64__)
+    if (HasAvx2) {
+        return FindTagAvx2(from, limit, end);
+    }
+#endif
+    return FindTag(from, limit, end);
+}
+
+// The tags that a line holds.
+unsigned TagsOfLine(const char* begin, const char* end) {
+    unsigned tags = 0;
+    const char* p = begin;
+    while ((p = static_cast<const char*>(std::memchr(p, '[', static_cast<std::size_t>(end - p)))) !=
+           nullptr) {
+        tags |= TagAt(p, end);
+        ++p;
+    }
+    return tags;
+}
+
+} // namespace
+
+const char* ObjectRangeScanner::ScanLines(const char* begin, const char* end) {
+    // Only complete lines are read: up to the last line end.
+    const auto* lastLf =
+        static_cast<const char*>(memrchr(begin, '\n', static_cast<std::size_t>(end - begin)));
+    if (lastLf == nullptr) {
+        return begin;
+    }
+    const char* stop = lastLf + 1;
+    // A line without a tag whose end stays below the next progress point only moves the running
+    // offset, so such lines are not even looked at: the scan goes from tag to tag, and line by
+    // line only through the kilobytes that move the progress bar.
+    const char* cursor = begin; // the start of the next line not yet read
+    while (cursor < stop) {
+        const std::int64_t cursorOffset = running_;
+        // The first byte whose line ends at or after hotFrom_.
+        const char* hot = stop;
+        if (hotFrom_ <= cursorOffset + 1) {
+            hot = cursor;
+        } else if (hotFrom_ - 1 - cursorOffset < stop - cursor) {
+            hot = cursor + (hotFrom_ - 1 - cursorOffset);
+        }
+        const char* tag = FindTagFast(cursor, hot, end);
+        const char* at = tag < hot ? tag : hot;
+        if (at >= stop) {
+            running_ += stop - cursor;
+            cursor = stop;
+            break;
+        }
+        const auto* before =
+            static_cast<const char*>(memrchr(cursor, '\n', static_cast<std::size_t>(at - cursor)));
+        const char* lineStart = before == nullptr ? cursor : before + 1;
+        const auto* lf = static_cast<const char*>(std::memchr(at, '\n', static_cast<std::size_t>(stop - at)));
+        running_ += lineStart - cursor;
+        const auto length = static_cast<std::size_t>(lf - lineStart);
+        EndLine(lineStart, length, length + 1, TagsOfLine(lineStart, lf));
+        cursor = lf + 1;
+    }
+    return stop;
 }
 
 void ObjectRangeScanner::Feed(const char* data, std::size_t size) {

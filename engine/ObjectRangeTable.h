@@ -54,11 +54,14 @@ private:
     // Reads the complete lines of [begin, end); returns where the incomplete last line starts.
     const char* ScanLines(const char* begin, const char* end);
     void EndLine(const char* line, std::size_t length, std::size_t bytes, unsigned tags);
+    bool IsProgressKilobyte(std::int64_t k) const;
+    void UpdateHotFrom();
 
     VirtualTable& table_;
     Host& host_;
     std::int32_t progressMax_;
     std::int64_t running_;
+    std::int64_t hotFrom_ = 0; // a line ending before this offset moves no progress bar
     PendingRange pending_;
     std::string carry_; // the start of a line that the previous block cut
     bool anyLine_ = false;

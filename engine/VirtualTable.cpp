@@ -49,11 +49,11 @@ bool IsTextType(FieldType type) {
 }
 
 // Null bits: one per record, set for null.
-bool BitAt(const std::vector<std::uint64_t>& bits, std::size_t i) {
+bool BitAt(const ColumnBuffer<std::uint64_t>& bits, std::size_t i) {
     return ((bits[i >> 6] >> (i & 63)) & 1U) != 0;
 }
 
-void PushBit(std::vector<std::uint64_t>& bits, std::size_t i, bool value) {
+void PushBit(ColumnBuffer<std::uint64_t>& bits, std::size_t i, bool value) {
     if ((i & 63) == 0) {
         bits.push_back(0);
     }
@@ -221,6 +221,12 @@ void VirtualTable::AddField(std::string_view name, FieldType type, std::uint16_t
 }
 
 int VirtualTable::FindField(std::string_view name) const {
+    // Callers mostly spell names as defined: an exact match is looked for first.
+    for (std::size_t i = 0; i < fields_.size(); ++i) {
+        if (fields_[i].name == name) {
+            return static_cast<int>(i);
+        }
+    }
     for (std::size_t i = 0; i < fields_.size(); ++i) {
         if (SameNameNoCase(fields_[i].name, name)) {
             return static_cast<int>(i);
@@ -286,8 +292,8 @@ int VirtualTable::CompareKeys(int field, std::size_t a, std::size_t b) const {
     case FieldType::Memo: {
         const std::uint64_t beginA = a == 0 ? 0 : column.ends[a - 1];
         const std::uint64_t beginB = b == 0 ? 0 : column.ends[b - 1];
-        const std::string_view textA = std::string_view(column.text).substr(beginA, column.ends[a] - beginA);
-        const std::string_view textB = std::string_view(column.text).substr(beginB, column.ends[b] - beginB);
+        const std::string_view textA = std::string_view(column.text.data() + beginA, column.ends[a] - beginA);
+        const std::string_view textB = std::string_view(column.text.data() + beginB, column.ends[b] - beginB);
         const int c = textA.compare(textB);
         return (c > 0) - (c < 0);
     }
@@ -383,11 +389,11 @@ void VirtualTable::Reserve(std::size_t records) {
 }
 
 std::size_t VirtualTable::MemoryBytes() const {
-    std::size_t bytes = order_.capacity() * sizeof(std::uint32_t);
+    std::size_t bytes = order_.size() * sizeof(std::uint32_t);
     for (const Column& column : columns_) {
-        bytes += column.ints.capacity() * sizeof(std::int32_t) + column.floats.capacity() * sizeof(double) +
-                 column.text.capacity() + column.ends.capacity() * sizeof(std::uint64_t) +
-                 column.nulls.capacity() * sizeof(std::uint64_t);
+        bytes += column.ints.size() * sizeof(std::int32_t) + column.floats.size() * sizeof(double) +
+                 column.text.size() + column.ends.size() * sizeof(std::uint64_t) +
+                 column.nulls.size() * sizeof(std::uint64_t);
     }
     return bytes;
 }
@@ -639,7 +645,7 @@ void VirtualTable::Post() {
         case FieldType::String:
         case FieldType::Memo:
             if (!p.null) {
-                column.text.append(p.text);
+                column.text.Append(p.text.data(), p.text.size());
             }
             column.ends.push_back(column.text.size());
             break;
@@ -725,7 +731,7 @@ std::string_view VirtualTable::TextAt(int field, std::size_t position) const {
     const Column& column = columns_[static_cast<std::size_t>(field)];
     const std::size_t phys = Physical(position);
     const std::uint64_t begin = phys == 0 ? 0 : column.ends[phys - 1];
-    return std::string_view(column.text).substr(begin, column.ends[phys] - begin);
+    return {column.text.data() + begin, column.ends[phys] - begin};
 }
 
 } // namespace engine

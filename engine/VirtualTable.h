@@ -2,6 +2,7 @@
 #pragma once
 
 #include "common/core/Errors.h"
+#include "engine/ColumnBuffer.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -73,7 +74,7 @@ public:
     std::size_t RecordCount() const { return count_; }
     // Reserves room for that many records in the fixed-size columns.
     void Reserve(std::size_t records);
-    // Bytes held by the records (column buffers, text buffers, null bits, order).
+    // Bytes that the records take (values, texts, null bits, order), without spare capacity.
     std::size_t MemoryBytes() const;
 
     // --- Cursor (open table only) -----------------------------------------------------------
@@ -126,11 +127,11 @@ public:
 
 private:
     struct Column {
-        std::vector<std::int32_t> ints;   // integer fields
-        std::vector<double> floats;       // float fields
-        std::string text;                 // string and memo fields: all texts one after another
-        std::vector<std::uint64_t> ends;  // end of each record's text in `text`
-        std::vector<std::uint64_t> nulls; // one bit per record, set for null
+        ColumnBuffer<std::int32_t> ints;   // integer fields
+        ColumnBuffer<double> floats;       // float fields
+        ColumnBuffer<char> text;           // string and memo fields: all texts one after another
+        ColumnBuffer<std::uint64_t> ends;  // end of each record's text in `text`
+        ColumnBuffer<std::uint64_t> nulls; // one bit per record, set for null
     };
     struct PendingValue {
         bool null = true;

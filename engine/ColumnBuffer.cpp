@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: MIT
+#include "engine/ColumnBuffer.h"
+
+#include <cstdlib>
+#include <sys/mman.h>
+
+namespace engine::column_memory {
+
+namespace {
+
+constexpr std::size_t MappedFrom = std::size_t{1} << 20; // smaller blocks come from the heap
+constexpr std::size_t HugePage = std::size_t{2} << 20;
+
+bool Mapped(std::size_t capacity) {
+    return capacity >= MappedFrom;
+}
+
+void* Map(std::size_t bytes) {
+    void* p = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (p == MAP_FAILED) {
+        throw std::bad_alloc();
+    }
+#if defined(MADV_HUGEPAGE)
+    ::madvise(p, bytes, MADV_HUGEPAGE);
+#endif
+    return p;
+}
+
+} // namespace
+
+std::size_t RoundCapacity(std::size_t bytes) noexcept {
+    if (!Mapped(bytes)) {
+        return bytes;
+    }
+    return (bytes + HugePage - 1) / HugePage * HugePage;
+}
+
+void* Grow(void* block, std::size_t oldCapacity, std::size_t newCapacity, std::size_t used) {
+    if (!Mapped(newCapacity)) {
+        void* p = std::realloc(block, newCapacity);
+        if (p == nullptr) {
+            throw std::bad_alloc();
+        }
+        return p;
+    }
+    if (block != nullptr && Mapped(oldCapacity)) {
+        // The pages move to the larger mapping without being copied.
+        void* p = ::mremap(block, oldCapacity, newCapacity, MREMAP_MAYMOVE);
+        if (p == MAP_FAILED) {
+            throw std::bad_alloc();
+        }
+#if defined(MADV_HUGEPAGE)
+        ::madvise(p, newCapacity, MADV_HUGEPAGE);
+#endif
+        return p;
+    }
+    void* p = Map(newCapacity);
+    if (block != nullptr) {
+        std::memcpy(p, block, used);
+        std::free(block);
+    }
+    return p;
+}
+
+void Free(void* block, std::size_t capacity) noexcept {
+    if (block == nullptr) {
+        return;
+    }
+    if (Mapped(capacity)) {
+        ::munmap(block, capacity);
+    } else {
+        std::free(block);
+    }
+}
+
+} // namespace engine::column_memory

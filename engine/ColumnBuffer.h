@@ -1,0 +1,93 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <cstddef>
+#include <cstring>
+#include <new>
+#include <type_traits>
+#include <utility>
+
+namespace engine {
+
+namespace column_memory {
+// Grows a block to newCapacity bytes keeping its first `used` bytes. Blocks of a megabyte and
+// more are mapped from the system with huge pages advised and grow without copying, so that a
+// column of millions of values costs few page faults; smaller ones come from the heap.
+// Throws std::bad_alloc.
+void* Grow(void* block, std::size_t oldCapacity, std::size_t newCapacity, std::size_t used);
+// Gives a block back.
+void Free(void* block, std::size_t capacity) noexcept;
+// The capacity Grow makes of a request (large blocks are rounded to whole huge pages).
+std::size_t RoundCapacity(std::size_t bytes) noexcept;
+} // namespace column_memory
+
+// A growable array of plain values for the columns of an in-memory table.
+template <typename T> class ColumnBuffer {
+    static_assert(std::is_trivially_copyable_v<T>);
+
+public:
+    ColumnBuffer() = default;
+    ~ColumnBuffer() { column_memory::Free(data_, capacity_ * sizeof(T)); }
+    ColumnBuffer(const ColumnBuffer& other) { Append(other.data_, other.size_); }
+    ColumnBuffer& operator=(const ColumnBuffer& other) {
+        if (this != &other) {
+            size_ = 0;
+            Append(other.data_, other.size_);
+        }
+        return *this;
+    }
+    ColumnBuffer(ColumnBuffer&& other) noexcept
+        : data_(std::exchange(other.data_, nullptr)), size_(std::exchange(other.size_, 0)),
+          capacity_(std::exchange(other.capacity_, 0)) {}
+    ColumnBuffer& operator=(ColumnBuffer&& other) noexcept {
+        if (this != &other) {
+            column_memory::Free(data_, capacity_ * sizeof(T));
+            data_ = std::exchange(other.data_, nullptr);
+            size_ = std::exchange(other.size_, 0);
+            capacity_ = std::exchange(other.capacity_, 0);
+        }
+        return *this;
+    }
+
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    std::size_t capacity() const { return capacity_; }
+    const T* data() const { return data_; }
+    T* data() { return data_; }
+    const T& operator[](std::size_t i) const { return data_[i]; }
+    T& operator[](std::size_t i) { return data_[i]; }
+    const T& back() const { return data_[size_ - 1]; }
+    T& back() { return data_[size_ - 1]; }
+
+    void reserve(std::size_t count) {
+        if (count > capacity_) {
+            const std::size_t bytes = column_memory::RoundCapacity(count * sizeof(T));
+            data_ =
+                static_cast<T*>(column_memory::Grow(data_, capacity_ * sizeof(T), bytes, size_ * sizeof(T)));
+            capacity_ = bytes / sizeof(T);
+        }
+    }
+    void push_back(T value) {
+        if (size_ == capacity_) {
+            reserve(capacity_ < 16 ? 16 : capacity_ * 2);
+        }
+        data_[size_++] = value;
+    }
+    void Append(const T* values, std::size_t count) {
+        if (count == 0) {
+            return;
+        }
+        if (size_ + count > capacity_) {
+            reserve(size_ + count > capacity_ * 2 ? size_ + count : capacity_ * 2);
+        }
+        std::memcpy(data_ + size_, values, count * sizeof(T));
+        size_ += count;
+    }
+
+private:
+    T* data_ = nullptr;
+    std::size_t size_ = 0;
+    std::size_t capacity_ = 0;
+};
+
+} // namespace engine
