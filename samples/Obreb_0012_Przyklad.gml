@@ -47,7 +47,7 @@
       </egb:geometria>
       <egb:rodzajWgKST>110</egb:rodzajWgKST>
       <egb:liczbaKondygnacjiNadziemnych>1</egb:liczbaKondygnacjiNadziemnych>
-      <egb:dzialkaZabudowana xlink:href="PL.PZGiK.1465.EGIB_2_2016-03-03T13-22-45"/>
+      <egb:dzialkaZabudowana xlink:href="urn:pzgik:id:PL.PZGiK.1465.EGIB:2"/>
       <egb:uwagi>Działka położona przy drodze gminnej</egb:uwagi>
     </egb:EGB_Budynek>
   </gml:featureMember>
@@ -79,7 +79,7 @@
           <egb:powierzchnia>0.7381</egb:powierzchnia>
         </egb:EGB_Klasouzytek>
       </egb:klasouzytek>
-      <egb:JRG xlink:href="PL.PZGiK.1465.EGIB_3_2016-03-04T13-22-45"/>
+      <egb:JRG xlink:href="urn:pzgik:id:PL.PZGiK.1465.EGIB:3"/>
     </egb:EGB_DzialkaEwidencyjna>
   </gml:featureMember>
   <gml:featureMember>
@@ -152,7 +152,7 @@
       </egb:geometria>
       <egb:rodzajWgKST>110</egb:rodzajWgKST>
       <egb:liczbaKondygnacjiNadziemnych>1</egb:liczbaKondygnacjiNadziemnych>
-      <egb:dzialkaZabudowana xlink:href="PL.PZGiK.1465.EGIB_4_2016-03-05T13-22-45"/>
+      <egb:dzialkaZabudowana xlink:href="urn:pzgik:id:PL.PZGiK.1465.EGIB:4"/>
       <egb:uwagi>Opis &quot;zgodny&quot; z operatem &lt;nr 12/2016&gt;</egb:uwagi>
     </egb:EGB_Budynek>
   </gml:featureMember>
@@ -234,7 +234,7 @@
       </egb:geometria>
       <egb:rodzajWgKST>110</egb:rodzajWgKST>
       <egb:liczbaKondygnacjiNadziemnych>4</egb:liczbaKondygnacjiNadziemnych>
-      <egb:dzialkaZabudowana xlink:href="PL.PZGiK.1465.EGIB_8_2016-03-09T13-22-45"/>
+      <egb:dzialkaZabudowana xlink:href="urn:pzgik:id:PL.PZGiK.1465.EGIB:8"/>
     </egb:EGB_Budynek>
   </gml:featureMember>
   <gml:featureMember>
@@ -265,7 +265,7 @@
           <egb:powierzchnia>0.8311</egb:powierzchnia>
         </egb:EGB_Klasouzytek>
       </egb:klasouzytek>
-      <egb:JRG xlink:href="PL.PZGiK.1465.EGIB_5_2016-03-06T13-22-45"/>
+      <egb:JRG xlink:href="urn:pzgik:id:PL.PZGiK.1465.EGIB:5"/>
     </egb:EGB_DzialkaEwidencyjna>
   </gml:featureMember>
   <gml:featureMember>
@@ -306,7 +306,7 @@
       </egb:geometria>
       <egb:rodzajWgKST>110</egb:rodzajWgKST>
       <egb:liczbaKondygnacjiNadziemnych>1</egb:liczbaKondygnacjiNadziemnych>
-      <egb:dzialkaZabudowana xlink:href="PL.PZGiK.1465.EGIB_11_2016-03-12T13-22-45"/>
+      <egb:dzialkaZabudowana xlink:href="urn:pzgik:id:PL.PZGiK.1465.EGIB:11"/>
     </egb:EGB_Budynek>
   </gml:featureMember>
   <gml:featureMember>
@@ -337,7 +337,7 @@
           <egb:powierzchnia>0.3140</egb:powierzchnia>
         </egb:EGB_Klasouzytek>
       </egb:klasouzytek>
-      <egb:JRG xlink:href="PL.PZGiK.1465.EGIB_8_2016-03-09T13-22-45"/>
+      <egb:JRG xlink:href="urn:pzgik:id:PL.PZGiK.1465.EGIB:8"/>
     </egb:EGB_DzialkaEwidencyjna>
   </gml:featureMember>
   <gml:featureMember>
@@ -362,7 +362,7 @@
       </egb:geometria>
       <egb:rodzajWgKST>110</egb:rodzajWgKST>
       <egb:liczbaKondygnacjiNadziemnych>2</egb:liczbaKondygnacjiNadziemnych>
-      <egb:dzialkaZabudowana xlink:href="PL.PZGiK.1465.EGIB_13_2016-03-14T13-22-45"/>
+      <egb:dzialkaZabudowana xlink:href="urn:pzgik:id:PL.PZGiK.1465.EGIB:13"/>
     </egb:EGB_Budynek>
   </gml:featureMember>
   <gml:featureMember>
@@ -474,7 +474,7 @@
       </egb:geometria>
       <egb:rodzajWgKST>110</egb:rodzajWgKST>
       <egb:liczbaKondygnacjiNadziemnych>4</egb:liczbaKondygnacjiNadziemnych>
-      <egb:dzialkaZabudowana xlink:href="PL.PZGiK.1465.EGIB_19_2016-03-20T13-22-45"/>
+      <egb:dzialkaZabudowana xlink:href="urn:pzgik:id:PL.PZGiK.1465.EGIB:19"/>
       <egb:uwagi>Działka położona przy drodze gminnej</egb:uwagi>
     </egb:EGB_Budynek>
   </gml:featureMember>
@@ -500,7 +500,7 @@
       </egb:geometria>
       <egb:rodzajWgKST>110</egb:rodzajWgKST>
       <egb:liczbaKondygnacjiNadziemnych>2</egb:liczbaKondygnacjiNadziemnych>
-      <egb:dzialkaZabudowana xlink:href="PL.PZGiK.1465.EGIB_20_2016-03-21T13-22-45"/>
+      <egb:dzialkaZabudowana xlink:href="urn:pzgik:id:PL.PZGiK.1465.EGIB:20"/>
     </egb:EGB_Budynek>
   </gml:featureMember>
   <gml:featureMember>
@@ -531,7 +531,7 @@
           <egb:powierzchnia>0.7571</egb:powierzchnia>
         </egb:EGB_Klasouzytek>
       </egb:klasouzytek>
-      <egb:JRG xlink:href="PL.PZGiK.1465.EGIB_17_2016-03-18T13-22-45"/>
+      <egb:JRG xlink:href="urn:pzgik:id:PL.PZGiK.1465.EGIB:17"/>
     </egb:EGB_DzialkaEwidencyjna>
   </gml:featureMember>
   <gml:featureMember>
@@ -562,7 +562,7 @@
           <egb:powierzchnia>0.4235</egb:powierzchnia>
         </egb:EGB_Klasouzytek>
       </egb:klasouzytek>
-      <egb:JRG xlink:href="PL.PZGiK.1465.EGIB_18_2016-03-19T13-22-45"/>
+      <egb:JRG xlink:href="urn:pzgik:id:PL.PZGiK.1465.EGIB:18"/>
     </egb:EGB_DzialkaEwidencyjna>
   </gml:featureMember>
   <gml:featureMember>
@@ -587,7 +587,7 @@
       </egb:geometria>
       <egb:rodzajWgKST>110</egb:rodzajWgKST>
       <egb:liczbaKondygnacjiNadziemnych>4</egb:liczbaKondygnacjiNadziemnych>
-      <egb:dzialkaZabudowana xlink:href="PL.PZGiK.1465.EGIB_23_2016-03-24T13-22-45"/>
+      <egb:dzialkaZabudowana xlink:href="urn:pzgik:id:PL.PZGiK.1465.EGIB:23"/>
     </egb:EGB_Budynek>
   </gml:featureMember>
   <gml:featureMember>
@@ -640,7 +640,7 @@
           <egb:powierzchnia>0.8439</egb:powierzchnia>
         </egb:EGB_Klasouzytek>
       </egb:klasouzytek>
-      <egb:JRG xlink:href="PL.PZGiK.1465.EGIB_21_2016-03-22T13-22-45"/>
+      <egb:JRG xlink:href="urn:pzgik:id:PL.PZGiK.1465.EGIB:21"/>
       <egb:uwagi>Użytek zmieniony po pomiarze &amp; kontroli</egb:uwagi>
     </egb:EGB_DzialkaEwidencyjna>
   </gml:featureMember>
@@ -710,7 +710,7 @@
           <egb:powierzchnia>0.8144</egb:powierzchnia>
         </egb:EGB_Klasouzytek>
       </egb:klasouzytek>
-      <egb:JRG xlink:href="PL.PZGiK.1465.EGIB_24_2016-03-25T13-22-45"/>
+      <egb:JRG xlink:href="urn:pzgik:id:PL.PZGiK.1465.EGIB:24"/>
       <egb:uwagi>Działka położona przy drodze gminnej</egb:uwagi>
     </egb:EGB_DzialkaEwidencyjna>
   </gml:featureMember>
@@ -847,7 +847,7 @@
           <egb:powierzchnia>0.2947</egb:powierzchnia>
         </egb:EGB_Klasouzytek>
       </egb:klasouzytek>
-      <egb:JRG xlink:href="PL.PZGiK.1465.EGIB_30_2016-03-03T13-22-45"/>
+      <egb:JRG xlink:href="urn:pzgik:id:PL.PZGiK.1465.EGIB:30"/>
     </egb:EGB_DzialkaEwidencyjna>
   </gml:featureMember>
   <gml:featureMember>
@@ -1070,7 +1070,7 @@
       </egb:geometria>
       <egb:rodzajWgKST>110</egb:rodzajWgKST>
       <egb:liczbaKondygnacjiNadziemnych>3</egb:liczbaKondygnacjiNadziemnych>
-      <egb:dzialkaZabudowana xlink:href="PL.PZGiK.1465.EGIB_45_2016-03-18T13-22-45"/>
+      <egb:dzialkaZabudowana xlink:href="urn:pzgik:id:PL.PZGiK.1465.EGIB:45"/>
     </egb:EGB_Budynek>
   </gml:featureMember>
   <gml:featureMember>
@@ -1120,7 +1120,7 @@
           <egb:powierzchnia>0.6358</egb:powierzchnia>
         </egb:EGB_Klasouzytek>
       </egb:klasouzytek>
-      <egb:JRG xlink:href="PL.PZGiK.1465.EGIB_43_2016-03-16T13-22-45"/>
+      <egb:JRG xlink:href="urn:pzgik:id:PL.PZGiK.1465.EGIB:43"/>
     </egb:EGB_DzialkaEwidencyjna>
   </gml:featureMember>
   <gml:featureMember>
@@ -1151,7 +1151,7 @@
           <egb:powierzchnia>0.4564</egb:powierzchnia>
         </egb:EGB_Klasouzytek>
       </egb:klasouzytek>
-      <egb:JRG xlink:href="PL.PZGiK.1465.EGIB_44_2016-03-17T13-22-45"/>
+      <egb:JRG xlink:href="urn:pzgik:id:PL.PZGiK.1465.EGIB:44"/>
     </egb:EGB_DzialkaEwidencyjna>
   </gml:featureMember>
   <gml:featureMember>
@@ -1198,7 +1198,7 @@
           <egb:powierzchnia>0.1709</egb:powierzchnia>
         </egb:EGB_Klasouzytek>
       </egb:klasouzytek>
-      <egb:JRG xlink:href="PL.PZGiK.1465.EGIB_46_2016-03-19T13-22-45"/>
+      <egb:JRG xlink:href="urn:pzgik:id:PL.PZGiK.1465.EGIB:46"/>
     </egb:EGB_DzialkaEwidencyjna>
   </gml:featureMember>
   <gml:featureMember>
@@ -1223,7 +1223,7 @@
       </egb:geometria>
       <egb:rodzajWgKST>110</egb:rodzajWgKST>
       <egb:liczbaKondygnacjiNadziemnych>4</egb:liczbaKondygnacjiNadziemnych>
-      <egb:dzialkaZabudowana xlink:href="PL.PZGiK.1465.EGIB_51_2016-03-24T13-22-45"/>
+      <egb:dzialkaZabudowana xlink:href="urn:pzgik:id:PL.PZGiK.1465.EGIB:51"/>
     </egb:EGB_Budynek>
   </gml:featureMember>
   <gml:featureMember>
@@ -1254,7 +1254,7 @@
           <egb:powierzchnia>0.6558</egb:powierzchnia>
         </egb:EGB_Klasouzytek>
       </egb:klasouzytek>
-      <egb:JRG xlink:href="PL.PZGiK.1465.EGIB_48_2016-03-21T13-22-45"/>
+      <egb:JRG xlink:href="urn:pzgik:id:PL.PZGiK.1465.EGIB:48"/>
     </egb:EGB_DzialkaEwidencyjna>
   </gml:featureMember>
   <gml:featureMember>
@@ -1377,7 +1377,7 @@
           <egb:powierzchnia>0.4669</egb:powierzchnia>
         </egb:EGB_Klasouzytek>
       </egb:klasouzytek>
-      <egb:JRG xlink:href="PL.PZGiK.1465.EGIB_54_2016-03-27T13-22-45"/>
+      <egb:JRG xlink:href="urn:pzgik:id:PL.PZGiK.1465.EGIB:54"/>
     </egb:EGB_DzialkaEwidencyjna>
   </gml:featureMember>
   <gml:featureMember>
@@ -1434,7 +1434,7 @@
       </egb:geometria>
       <egb:rodzajWgKST>110</egb:rodzajWgKST>
       <egb:liczbaKondygnacjiNadziemnych>2</egb:liczbaKondygnacjiNadziemnych>
-      <egb:dzialkaZabudowana xlink:href="PL.PZGiK.1465.EGIB_61_2016-03-06T13-22-45"/>
+      <egb:dzialkaZabudowana xlink:href="urn:pzgik:id:PL.PZGiK.1465.EGIB:61"/>
       <egb:uwagi>Działka położona przy drodze gminnej</egb:uwagi>
     </egb:EGB_Budynek>
   </gml:featureMember>
@@ -1476,7 +1476,7 @@
       </egb:geometria>
       <egb:rodzajWgKST>110</egb:rodzajWgKST>
       <egb:liczbaKondygnacjiNadziemnych>2</egb:liczbaKondygnacjiNadziemnych>
-      <egb:dzialkaZabudowana xlink:href="PL.PZGiK.1465.EGIB_63_2016-03-08T13-22-45"/>
+      <egb:dzialkaZabudowana xlink:href="urn:pzgik:id:PL.PZGiK.1465.EGIB:63"/>
     </egb:EGB_Budynek>
   </gml:featureMember>
   <gml:featureMember>
@@ -1501,7 +1501,7 @@
       </egb:geometria>
       <egb:rodzajWgKST>110</egb:rodzajWgKST>
       <egb:liczbaKondygnacjiNadziemnych>2</egb:liczbaKondygnacjiNadziemnych>
-      <egb:dzialkaZabudowana xlink:href="PL.PZGiK.1465.EGIB_64_2016-03-09T13-22-45"/>
+      <egb:dzialkaZabudowana xlink:href="urn:pzgik:id:PL.PZGiK.1465.EGIB:64"/>
     </egb:EGB_Budynek>
   </gml:featureMember>
   <gml:featureMember>
@@ -1545,7 +1545,7 @@
       </egb:geometria>
       <egb:rodzajWgKST>110</egb:rodzajWgKST>
       <egb:liczbaKondygnacjiNadziemnych>3</egb:liczbaKondygnacjiNadziemnych>
-      <egb:dzialkaZabudowana xlink:href="PL.PZGiK.1465.EGIB_66_2016-03-11T13-22-45"/>
+      <egb:dzialkaZabudowana xlink:href="urn:pzgik:id:PL.PZGiK.1465.EGIB:66"/>
     </egb:EGB_Budynek>
   </gml:featureMember>
   <gml:featureMember>
@@ -1656,7 +1656,7 @@
           <egb:powierzchnia>0.5972</egb:powierzchnia>
         </egb:EGB_Klasouzytek>
       </egb:klasouzytek>
-      <egb:JRG xlink:href="PL.PZGiK.1465.EGIB_67_2016-03-12T13-22-45"/>
+      <egb:JRG xlink:href="urn:pzgik:id:PL.PZGiK.1465.EGIB:67"/>
     </egb:EGB_DzialkaEwidencyjna>
   </gml:featureMember>
   <gml:featureMember>
@@ -1728,7 +1728,7 @@
           <egb:powierzchnia>0.2853</egb:powierzchnia>
         </egb:EGB_Klasouzytek>
       </egb:klasouzytek>
-      <egb:JRG xlink:href="PL.PZGiK.1465.EGIB_70_2016-03-15T13-22-45"/>
+      <egb:JRG xlink:href="urn:pzgik:id:PL.PZGiK.1465.EGIB:70"/>
     </egb:EGB_DzialkaEwidencyjna>
   </gml:featureMember>
   <gml:featureMember>
@@ -1759,7 +1759,7 @@
           <egb:powierzchnia>0.8676</egb:powierzchnia>
         </egb:EGB_Klasouzytek>
       </egb:klasouzytek>
-      <egb:JRG xlink:href="PL.PZGiK.1465.EGIB_71_2016-03-16T13-22-45"/>
+      <egb:JRG xlink:href="urn:pzgik:id:PL.PZGiK.1465.EGIB:71"/>
       <egb:uwagi>Opis &quot;zgodny&quot; z operatem &lt;nr 12/2016&gt;</egb:uwagi>
     </egb:EGB_DzialkaEwidencyjna>
   </gml:featureMember>
@@ -1810,7 +1810,7 @@
           <egb:powierzchnia>0.8832</egb:powierzchnia>
         </egb:EGB_Klasouzytek>
       </egb:klasouzytek>
-      <egb:JRG xlink:href="PL.PZGiK.1465.EGIB_73_2016-03-18T13-22-45"/>
+      <egb:JRG xlink:href="urn:pzgik:id:PL.PZGiK.1465.EGIB:73"/>
     </egb:EGB_DzialkaEwidencyjna>
   </gml:featureMember>
   <gml:featureMember>
@@ -1893,7 +1893,7 @@
       </egb:geometria>
       <egb:rodzajWgKST>110</egb:rodzajWgKST>
       <egb:liczbaKondygnacjiNadziemnych>1</egb:liczbaKondygnacjiNadziemnych>
-      <egb:dzialkaZabudowana xlink:href="PL.PZGiK.1465.EGIB_81_2016-03-26T13-22-45"/>
+      <egb:dzialkaZabudowana xlink:href="urn:pzgik:id:PL.PZGiK.1465.EGIB:81"/>
       <egb:uwagi>Opis &quot;zgodny&quot; z operatem &lt;nr 12/2016&gt;</egb:uwagi>
     </egb:EGB_Budynek>
   </gml:featureMember>
@@ -1941,7 +1941,7 @@
           <egb:powierzchnia>0.5976</egb:powierzchnia>
         </egb:EGB_Klasouzytek>
       </egb:klasouzytek>
-      <egb:JRG xlink:href="PL.PZGiK.1465.EGIB_79_2016-03-24T13-22-45"/>
+      <egb:JRG xlink:href="urn:pzgik:id:PL.PZGiK.1465.EGIB:79"/>
       <egb:uwagi>Użytek zmieniony po pomiarze &amp; kontroli</egb:uwagi>
     </egb:EGB_DzialkaEwidencyjna>
   </gml:featureMember>
@@ -1967,7 +1967,7 @@
       </egb:geometria>
       <egb:rodzajWgKST>110</egb:rodzajWgKST>
       <egb:liczbaKondygnacjiNadziemnych>4</egb:liczbaKondygnacjiNadziemnych>
-      <egb:dzialkaZabudowana xlink:href="PL.PZGiK.1465.EGIB_84_2016-03-01T13-22-45"/>
+      <egb:dzialkaZabudowana xlink:href="urn:pzgik:id:PL.PZGiK.1465.EGIB:84"/>
     </egb:EGB_Budynek>
   </gml:featureMember>
   <gml:featureMember>
@@ -2008,7 +2008,7 @@
       </egb:geometria>
       <egb:rodzajWgKST>110</egb:rodzajWgKST>
       <egb:liczbaKondygnacjiNadziemnych>1</egb:liczbaKondygnacjiNadziemnych>
-      <egb:dzialkaZabudowana xlink:href="PL.PZGiK.1465.EGIB_86_2016-03-03T13-22-45"/>
+      <egb:dzialkaZabudowana xlink:href="urn:pzgik:id:PL.PZGiK.1465.EGIB:86"/>
     </egb:EGB_Budynek>
   </gml:featureMember>
   <gml:featureMember>
@@ -2062,7 +2062,7 @@
           <egb:powierzchnia>0.4739</egb:powierzchnia>
         </egb:EGB_Klasouzytek>
       </egb:klasouzytek>
-      <egb:JRG xlink:href="PL.PZGiK.1465.EGIB_84_2016-03-01T13-22-45"/>
+      <egb:JRG xlink:href="urn:pzgik:id:PL.PZGiK.1465.EGIB:84"/>
     </egb:EGB_DzialkaEwidencyjna>
   </gml:featureMember>
   <gml:featureMember>
@@ -2115,7 +2115,7 @@
           <egb:powierzchnia>0.4940</egb:powierzchnia>
         </egb:EGB_Klasouzytek>
       </egb:klasouzytek>
-      <egb:JRG xlink:href="PL.PZGiK.1465.EGIB_86_2016-03-03T13-22-45"/>
+      <egb:JRG xlink:href="urn:pzgik:id:PL.PZGiK.1465.EGIB:86"/>
       <egb:uwagi>Użytek zmieniony po pomiarze &amp; kontroli</egb:uwagi>
     </egb:EGB_DzialkaEwidencyjna>
   </gml:featureMember>
@@ -2141,7 +2141,7 @@
       </egb:geometria>
       <egb:rodzajWgKST>110</egb:rodzajWgKST>
       <egb:liczbaKondygnacjiNadziemnych>3</egb:liczbaKondygnacjiNadziemnych>
-      <egb:dzialkaZabudowana xlink:href="PL.PZGiK.1465.EGIB_91_2016-03-08T13-22-45"/>
+      <egb:dzialkaZabudowana xlink:href="urn:pzgik:id:PL.PZGiK.1465.EGIB:91"/>
     </egb:EGB_Budynek>
   </gml:featureMember>
   <gml:featureMember>
@@ -2194,7 +2194,7 @@
           <egb:powierzchnia>0.4607</egb:powierzchnia>
         </egb:EGB_Klasouzytek>
       </egb:klasouzytek>
-      <egb:JRG xlink:href="PL.PZGiK.1465.EGIB_89_2016-03-06T13-22-45"/>
+      <egb:JRG xlink:href="urn:pzgik:id:PL.PZGiK.1465.EGIB:89"/>
     </egb:EGB_DzialkaEwidencyjna>
   </gml:featureMember>
   <gml:featureMember>
@@ -2262,7 +2262,7 @@
       </egb:geometria>
       <egb:rodzajWgKST>110</egb:rodzajWgKST>
       <egb:liczbaKondygnacjiNadziemnych>3</egb:liczbaKondygnacjiNadziemnych>
-      <egb:dzialkaZabudowana xlink:href="PL.PZGiK.1465.EGIB_96_2016-03-13T13-22-45"/>
+      <egb:dzialkaZabudowana xlink:href="urn:pzgik:id:PL.PZGiK.1465.EGIB:96"/>
     </egb:EGB_Budynek>
   </gml:featureMember>
   <gml:featureMember>
@@ -2319,7 +2319,7 @@
       </egb:geometria>
       <egb:rodzajWgKST>110</egb:rodzajWgKST>
       <egb:liczbaKondygnacjiNadziemnych>3</egb:liczbaKondygnacjiNadziemnych>
-      <egb:dzialkaZabudowana xlink:href="PL.PZGiK.1465.EGIB_99_2016-03-16T13-22-45"/>
+      <egb:dzialkaZabudowana xlink:href="urn:pzgik:id:PL.PZGiK.1465.EGIB:99"/>
     </egb:EGB_Budynek>
   </gml:featureMember>
   <gml:featureMember>
@@ -2350,7 +2350,7 @@
           <egb:powierzchnia>0.5746</egb:powierzchnia>
         </egb:EGB_Klasouzytek>
       </egb:klasouzytek>
-      <egb:JRG xlink:href="PL.PZGiK.1465.EGIB_96_2016-03-13T13-22-45"/>
+      <egb:JRG xlink:href="urn:pzgik:id:PL.PZGiK.1465.EGIB:96"/>
     </egb:EGB_DzialkaEwidencyjna>
   </gml:featureMember>
   <gml:featureMember>
@@ -2381,7 +2381,7 @@
           <egb:powierzchnia>0.9384</egb:powierzchnia>
         </egb:EGB_Klasouzytek>
       </egb:klasouzytek>
-      <egb:JRG xlink:href="PL.PZGiK.1465.EGIB_97_2016-03-14T13-22-45"/>
+      <egb:JRG xlink:href="urn:pzgik:id:PL.PZGiK.1465.EGIB:97"/>
       <egb:uwagi>Budynek mieszkalny jednorodzinny, ściany murowane</egb:uwagi>
     </egb:EGB_DzialkaEwidencyjna>
   </gml:featureMember>
@@ -2426,7 +2426,7 @@
       </egb:geometria>
       <egb:rodzajWgKST>110</egb:rodzajWgKST>
       <egb:liczbaKondygnacjiNadziemnych>2</egb:liczbaKondygnacjiNadziemnych>
-      <egb:dzialkaZabudowana xlink:href="PL.PZGiK.1465.EGIB_103_2016-03-20T13-22-45"/>
+      <egb:dzialkaZabudowana xlink:href="urn:pzgik:id:PL.PZGiK.1465.EGIB:103"/>
       <egb:uwagi>Budynek mieszkalny jednorodzinny, ściany murowane</egb:uwagi>
     </egb:EGB_Budynek>
   </gml:featureMember>
@@ -2469,7 +2469,7 @@
       </egb:geometria>
       <egb:rodzajWgKST>110</egb:rodzajWgKST>
       <egb:liczbaKondygnacjiNadziemnych>3</egb:liczbaKondygnacjiNadziemnych>
-      <egb:dzialkaZabudowana xlink:href="PL.PZGiK.1465.EGIB_105_2016-03-22T13-22-45"/>
+      <egb:dzialkaZabudowana xlink:href="urn:pzgik:id:PL.PZGiK.1465.EGIB:105"/>
     </egb:EGB_Budynek>
   </gml:featureMember>
   <gml:featureMember>
@@ -2628,7 +2628,7 @@
       </egb:geometria>
       <egb:rodzajWgKST>110</egb:rodzajWgKST>
       <egb:liczbaKondygnacjiNadziemnych>3</egb:liczbaKondygnacjiNadziemnych>
-      <egb:dzialkaZabudowana xlink:href="PL.PZGiK.1465.EGIB_113_2016-03-02T13-22-45"/>
+      <egb:dzialkaZabudowana xlink:href="urn:pzgik:id:PL.PZGiK.1465.EGIB:113"/>
       <egb:uwagi>Użytek zmieniony po pomiarze &amp; kontroli</egb:uwagi>
     </egb:EGB_Budynek>
   </gml:featureMember>
@@ -2768,7 +2768,7 @@
           <egb:powierzchnia>0.7689</egb:powierzchnia>
         </egb:EGB_Klasouzytek>
       </egb:klasouzytek>
-      <egb:JRG xlink:href="PL.PZGiK.1465.EGIB_116_2016-03-05T13-22-45"/>
+      <egb:JRG xlink:href="urn:pzgik:id:PL.PZGiK.1465.EGIB:116"/>
     </egb:EGB_DzialkaEwidencyjna>
   </gml:featureMember>
   <gml:featureMember>
@@ -2900,7 +2900,7 @@
           <egb:powierzchnia>0.5413</egb:powierzchnia>
         </egb:EGB_Klasouzytek>
       </egb:klasouzytek>
-      <egb:JRG xlink:href="PL.PZGiK.1465.EGIB_122_2016-03-11T13-22-45"/>
+      <egb:JRG xlink:href="urn:pzgik:id:PL.PZGiK.1465.EGIB:122"/>
     </egb:EGB_DzialkaEwidencyjna>
   </gml:featureMember>
   <gml:featureMember>
@@ -3029,7 +3029,7 @@
       </egb:geometria>
       <egb:rodzajWgKST>110</egb:rodzajWgKST>
       <egb:liczbaKondygnacjiNadziemnych>4</egb:liczbaKondygnacjiNadziemnych>
-      <egb:dzialkaZabudowana xlink:href="PL.PZGiK.1465.EGIB_132_2016-03-21T13-22-45"/>
+      <egb:dzialkaZabudowana xlink:href="urn:pzgik:id:PL.PZGiK.1465.EGIB:132"/>
     </egb:EGB_Budynek>
   </gml:featureMember>
   <gml:featureMember>
@@ -3060,7 +3060,7 @@
           <egb:powierzchnia>0.9365</egb:powierzchnia>
         </egb:EGB_Klasouzytek>
       </egb:klasouzytek>
-      <egb:JRG xlink:href="PL.PZGiK.1465.EGIB_129_2016-03-18T13-22-45"/>
+      <egb:JRG xlink:href="urn:pzgik:id:PL.PZGiK.1465.EGIB:129"/>
       <egb:uwagi>Użytek zmieniony po pomiarze &amp; kontroli</egb:uwagi>
     </egb:EGB_DzialkaEwidencyjna>
   </gml:featureMember>
@@ -3086,7 +3086,7 @@
       </egb:geometria>
       <egb:rodzajWgKST>110</egb:rodzajWgKST>
       <egb:liczbaKondygnacjiNadziemnych>2</egb:liczbaKondygnacjiNadziemnych>
-      <egb:dzialkaZabudowana xlink:href="PL.PZGiK.1465.EGIB_134_2016-03-23T13-22-45"/>
+      <egb:dzialkaZabudowana xlink:href="urn:pzgik:id:PL.PZGiK.1465.EGIB:134"/>
     </egb:EGB_Budynek>
   </gml:featureMember>
   <gml:featureMember>
@@ -3134,7 +3134,7 @@
           <egb:powierzchnia>0.6487</egb:powierzchnia>
         </egb:EGB_Klasouzytek>
       </egb:klasouzytek>
-      <egb:JRG xlink:href="PL.PZGiK.1465.EGIB_132_2016-03-21T13-22-45"/>
+      <egb:JRG xlink:href="urn:pzgik:id:PL.PZGiK.1465.EGIB:132"/>
     </egb:EGB_DzialkaEwidencyjna>
   </gml:featureMember>
   <gml:featureMember>
@@ -3187,7 +3187,7 @@
           <egb:powierzchnia>0.2695</egb:powierzchnia>
         </egb:EGB_Klasouzytek>
       </egb:klasouzytek>
-      <egb:JRG xlink:href="PL.PZGiK.1465.EGIB_134_2016-03-23T13-22-45"/>
+      <egb:JRG xlink:href="urn:pzgik:id:PL.PZGiK.1465.EGIB:134"/>
       <egb:uwagi>Opis &quot;zgodny&quot; z operatem &lt;nr 12/2016&gt;</egb:uwagi>
     </egb:EGB_DzialkaEwidencyjna>
   </gml:featureMember>
@@ -3219,7 +3219,7 @@
           <egb:powierzchnia>0.2010</egb:powierzchnia>
         </egb:EGB_Klasouzytek>
       </egb:klasouzytek>
-      <egb:JRG xlink:href="PL.PZGiK.1465.EGIB_135_2016-03-24T13-22-45"/>
+      <egb:JRG xlink:href="urn:pzgik:id:PL.PZGiK.1465.EGIB:135"/>
       <egb:uwagi>Budynek mieszkalny jednorodzinny, ściany murowane</egb:uwagi>
     </egb:EGB_DzialkaEwidencyjna>
   </gml:featureMember>
@@ -3316,7 +3316,7 @@
       </egb:geometria>
       <egb:rodzajWgKST>110</egb:rodzajWgKST>
       <egb:liczbaKondygnacjiNadziemnych>4</egb:liczbaKondygnacjiNadziemnych>
-      <egb:dzialkaZabudowana xlink:href="PL.PZGiK.1465.EGIB_144_2016-03-05T13-22-45"/>
+      <egb:dzialkaZabudowana xlink:href="urn:pzgik:id:PL.PZGiK.1465.EGIB:144"/>
     </egb:EGB_Budynek>
   </gml:featureMember>
   <gml:featureMember>
@@ -3435,7 +3435,7 @@
       </egb:geometria>
       <egb:rodzajWgKST>110</egb:rodzajWgKST>
       <egb:liczbaKondygnacjiNadziemnych>4</egb:liczbaKondygnacjiNadziemnych>
-      <egb:dzialkaZabudowana xlink:href="PL.PZGiK.1465.EGIB_150_2016-03-11T13-22-45"/>
+      <egb:dzialkaZabudowana xlink:href="urn:pzgik:id:PL.PZGiK.1465.EGIB:150"/>
       <egb:uwagi>Opis &quot;zgodny&quot; z operatem &lt;nr 12/2016&gt;</egb:uwagi>
     </egb:EGB_Budynek>
   </gml:featureMember>
@@ -3484,7 +3484,7 @@
           <egb:powierzchnia>0.4067</egb:powierzchnia>
         </egb:EGB_Klasouzytek>
       </egb:klasouzytek>
-      <egb:JRG xlink:href="PL.PZGiK.1465.EGIB_148_2016-03-09T13-22-45"/>
+      <egb:JRG xlink:href="urn:pzgik:id:PL.PZGiK.1465.EGIB:148"/>
       <egb:uwagi>Granica ustalona według stanu władania</egb:uwagi>
     </egb:EGB_DzialkaEwidencyjna>
   </gml:featureMember>
@@ -3510,7 +3510,7 @@
       </egb:geometria>
       <egb:rodzajWgKST>110</egb:rodzajWgKST>
       <egb:liczbaKondygnacjiNadziemnych>2</egb:liczbaKondygnacjiNadziemnych>
-      <egb:dzialkaZabudowana xlink:href="PL.PZGiK.1465.EGIB_153_2016-03-14T13-22-45"/>
+      <egb:dzialkaZabudowana xlink:href="urn:pzgik:id:PL.PZGiK.1465.EGIB:153"/>
     </egb:EGB_Budynek>
   </gml:featureMember>
   <gml:featureMember>
@@ -3555,7 +3555,7 @@
       </egb:geometria>
       <egb:rodzajWgKST>110</egb:rodzajWgKST>
       <egb:liczbaKondygnacjiNadziemnych>2</egb:liczbaKondygnacjiNadziemnych>
-      <egb:dzialkaZabudowana xlink:href="PL.PZGiK.1465.EGIB_155_2016-03-16T13-22-45"/>
+      <egb:dzialkaZabudowana xlink:href="urn:pzgik:id:PL.PZGiK.1465.EGIB:155"/>
       <egb:uwagi>Budynek mieszkalny jednorodzinny, ściany murowane</egb:uwagi>
     </egb:EGB_Budynek>
   </gml:featureMember>
@@ -3581,7 +3581,7 @@
       </egb:geometria>
       <egb:rodzajWgKST>110</egb:rodzajWgKST>
       <egb:liczbaKondygnacjiNadziemnych>3</egb:liczbaKondygnacjiNadziemnych>
-      <egb:dzialkaZabudowana xlink:href="PL.PZGiK.1465.EGIB_156_2016-03-17T13-22-45"/>
+      <egb:dzialkaZabudowana xlink:href="urn:pzgik:id:PL.PZGiK.1465.EGIB:156"/>
     </egb:EGB_Budynek>
   </gml:featureMember>
   <gml:featureMember>
@@ -3612,7 +3612,7 @@
           <egb:powierzchnia>0.3731</egb:powierzchnia>
         </egb:EGB_Klasouzytek>
       </egb:klasouzytek>
-      <egb:JRG xlink:href="PL.PZGiK.1465.EGIB_153_2016-03-14T13-22-45"/>
+      <egb:JRG xlink:href="urn:pzgik:id:PL.PZGiK.1465.EGIB:153"/>
     </egb:EGB_DzialkaEwidencyjna>
   </gml:featureMember>
   <gml:featureMember>
@@ -3637,7 +3637,7 @@
       </egb:geometria>
       <egb:rodzajWgKST>110</egb:rodzajWgKST>
       <egb:liczbaKondygnacjiNadziemnych>2</egb:liczbaKondygnacjiNadziemnych>
-      <egb:dzialkaZabudowana xlink:href="PL.PZGiK.1465.EGIB_158_2016-03-19T13-22-45"/>
+      <egb:dzialkaZabudowana xlink:href="urn:pzgik:id:PL.PZGiK.1465.EGIB:158"/>
     </egb:EGB_Budynek>
   </gml:featureMember>
   <gml:featureMember>
@@ -3703,7 +3703,7 @@
           <egb:powierzchnia>0.2681</egb:powierzchnia>
         </egb:EGB_Klasouzytek>
       </egb:klasouzytek>
-      <egb:JRG xlink:href="PL.PZGiK.1465.EGIB_157_2016-03-18T13-22-45"/>
+      <egb:JRG xlink:href="urn:pzgik:id:PL.PZGiK.1465.EGIB:157"/>
       <egb:uwagi>Opis &quot;zgodny&quot; z operatem &lt;nr 12/2016&gt;</egb:uwagi>
     </egb:EGB_DzialkaEwidencyjna>
   </gml:featureMember>
@@ -3729,7 +3729,7 @@
       </egb:geometria>
       <egb:rodzajWgKST>110</egb:rodzajWgKST>
       <egb:liczbaKondygnacjiNadziemnych>2</egb:liczbaKondygnacjiNadziemnych>
-      <egb:dzialkaZabudowana xlink:href="PL.PZGiK.1465.EGIB_162_2016-03-23T13-22-45"/>
+      <egb:dzialkaZabudowana xlink:href="urn:pzgik:id:PL.PZGiK.1465.EGIB:162"/>
     </egb:EGB_Budynek>
   </gml:featureMember>
   <gml:featureMember>
@@ -3754,7 +3754,7 @@
       </egb:geometria>
       <egb:rodzajWgKST>110</egb:rodzajWgKST>
       <egb:liczbaKondygnacjiNadziemnych>2</egb:liczbaKondygnacjiNadziemnych>
-      <egb:dzialkaZabudowana xlink:href="PL.PZGiK.1465.EGIB_163_2016-03-24T13-22-45"/>
+      <egb:dzialkaZabudowana xlink:href="urn:pzgik:id:PL.PZGiK.1465.EGIB:163"/>
     </egb:EGB_Budynek>
   </gml:featureMember>
   <gml:featureMember>
@@ -3906,7 +3906,7 @@
           <egb:powierzchnia>0.6603</egb:powierzchnia>
         </egb:EGB_Klasouzytek>
       </egb:klasouzytek>
-      <egb:JRG xlink:href="PL.PZGiK.1465.EGIB_166_2016-03-27T13-22-45"/>
+      <egb:JRG xlink:href="urn:pzgik:id:PL.PZGiK.1465.EGIB:166"/>
     </egb:EGB_DzialkaEwidencyjna>
   </gml:featureMember>
   <gml:featureMember>
@@ -3950,7 +3950,7 @@
       </egb:geometria>
       <egb:rodzajWgKST>110</egb:rodzajWgKST>
       <egb:liczbaKondygnacjiNadziemnych>4</egb:liczbaKondygnacjiNadziemnych>
-      <egb:dzialkaZabudowana xlink:href="PL.PZGiK.1465.EGIB_172_2016-03-05T13-22-45"/>
+      <egb:dzialkaZabudowana xlink:href="urn:pzgik:id:PL.PZGiK.1465.EGIB:172"/>
     </egb:EGB_Budynek>
   </gml:featureMember>
   <gml:featureMember>
@@ -3981,7 +3981,7 @@
           <egb:powierzchnia>0.8389</egb:powierzchnia>
         </egb:EGB_Klasouzytek>
       </egb:klasouzytek>
-      <egb:JRG xlink:href="PL.PZGiK.1465.EGIB_169_2016-03-02T13-22-45"/>
+      <egb:JRG xlink:href="urn:pzgik:id:PL.PZGiK.1465.EGIB:169"/>
     </egb:EGB_DzialkaEwidencyjna>
   </gml:featureMember>
   <gml:featureMember>
@@ -4006,7 +4006,7 @@
       </egb:geometria>
       <egb:rodzajWgKST>110</egb:rodzajWgKST>
       <egb:liczbaKondygnacjiNadziemnych>3</egb:liczbaKondygnacjiNadziemnych>
-      <egb:dzialkaZabudowana xlink:href="PL.PZGiK.1465.EGIB_174_2016-03-07T13-22-45"/>
+      <egb:dzialkaZabudowana xlink:href="urn:pzgik:id:PL.PZGiK.1465.EGIB:174"/>
     </egb:EGB_Budynek>
   </gml:featureMember>
   <gml:featureMember>
@@ -4031,7 +4031,7 @@
       </egb:geometria>
       <egb:rodzajWgKST>110</egb:rodzajWgKST>
       <egb:liczbaKondygnacjiNadziemnych>3</egb:liczbaKondygnacjiNadziemnych>
-      <egb:dzialkaZabudowana xlink:href="PL.PZGiK.1465.EGIB_175_2016-03-08T13-22-45"/>
+      <egb:dzialkaZabudowana xlink:href="urn:pzgik:id:PL.PZGiK.1465.EGIB:175"/>
     </egb:EGB_Budynek>
   </gml:featureMember>
   <gml:featureMember>
@@ -4150,7 +4150,7 @@
           <egb:powierzchnia>0.9771</egb:powierzchnia>
         </egb:EGB_Klasouzytek>
       </egb:klasouzytek>
-      <egb:JRG xlink:href="PL.PZGiK.1465.EGIB_177_2016-03-10T13-22-45"/>
+      <egb:JRG xlink:href="urn:pzgik:id:PL.PZGiK.1465.EGIB:177"/>
       <egb:uwagi>Działka położona przy drodze gminnej</egb:uwagi>
     </egb:EGB_DzialkaEwidencyjna>
   </gml:featureMember>
@@ -4176,7 +4176,7 @@
       </egb:geometria>
       <egb:rodzajWgKST>110</egb:rodzajWgKST>
       <egb:liczbaKondygnacjiNadziemnych>3</egb:liczbaKondygnacjiNadziemnych>
-      <egb:dzialkaZabudowana xlink:href="PL.PZGiK.1465.EGIB_182_2016-03-15T13-22-45"/>
+      <egb:dzialkaZabudowana xlink:href="urn:pzgik:id:PL.PZGiK.1465.EGIB:182"/>
       <egb:uwagi>Budynek mieszkalny jednorodzinny, ściany murowane</egb:uwagi>
     </egb:EGB_Budynek>
   </gml:featureMember>
@@ -4278,7 +4278,7 @@
       </egb:geometria>
       <egb:rodzajWgKST>110</egb:rodzajWgKST>
       <egb:liczbaKondygnacjiNadziemnych>3</egb:liczbaKondygnacjiNadziemnych>
-      <egb:dzialkaZabudowana xlink:href="PL.PZGiK.1465.EGIB_187_2016-03-20T13-22-45"/>
+      <egb:dzialkaZabudowana xlink:href="urn:pzgik:id:PL.PZGiK.1465.EGIB:187"/>
     </egb:EGB_Budynek>
   </gml:featureMember>
   <gml:featureMember>
@@ -4326,7 +4326,7 @@
       </egb:geometria>
       <egb:rodzajWgKST>110</egb:rodzajWgKST>
       <egb:liczbaKondygnacjiNadziemnych>2</egb:liczbaKondygnacjiNadziemnych>
-      <egb:dzialkaZabudowana xlink:href="PL.PZGiK.1465.EGIB_189_2016-03-22T13-22-45"/>
+      <egb:dzialkaZabudowana xlink:href="urn:pzgik:id:PL.PZGiK.1465.EGIB:189"/>
     </egb:EGB_Budynek>
   </gml:featureMember>
   <gml:featureMember>
@@ -4387,7 +4387,7 @@
       </egb:geometria>
       <egb:rodzajWgKST>110</egb:rodzajWgKST>
       <egb:liczbaKondygnacjiNadziemnych>4</egb:liczbaKondygnacjiNadziemnych>
-      <egb:dzialkaZabudowana xlink:href="PL.PZGiK.1465.EGIB_192_2016-03-25T13-22-45"/>
+      <egb:dzialkaZabudowana xlink:href="urn:pzgik:id:PL.PZGiK.1465.EGIB:192"/>
     </egb:EGB_Budynek>
   </gml:featureMember>
   <gml:featureMember>
@@ -4456,7 +4456,7 @@
           <egb:powierzchnia>0.3908</egb:powierzchnia>
         </egb:EGB_Klasouzytek>
       </egb:klasouzytek>
-      <egb:JRG xlink:href="PL.PZGiK.1465.EGIB_191_2016-03-24T13-22-45"/>
+      <egb:JRG xlink:href="urn:pzgik:id:PL.PZGiK.1465.EGIB:191"/>
       <egb:uwagi>Opis &quot;zgodny&quot; z operatem &lt;nr 12/2016&gt;</egb:uwagi>
     </egb:EGB_DzialkaEwidencyjna>
   </gml:featureMember>
@@ -4501,7 +4501,7 @@
       </egb:geometria>
       <egb:rodzajWgKST>110</egb:rodzajWgKST>
       <egb:liczbaKondygnacjiNadziemnych>3</egb:liczbaKondygnacjiNadziemnych>
-      <egb:dzialkaZabudowana xlink:href="PL.PZGiK.1465.EGIB_197_2016-03-02T13-22-45"/>
+      <egb:dzialkaZabudowana xlink:href="urn:pzgik:id:PL.PZGiK.1465.EGIB:197"/>
     </egb:EGB_Budynek>
   </gml:featureMember>
   <gml:featureMember>
@@ -4532,7 +4532,7 @@
           <egb:powierzchnia>0.9021</egb:powierzchnia>
         </egb:EGB_Klasouzytek>
       </egb:klasouzytek>
-      <egb:JRG xlink:href="PL.PZGiK.1465.EGIB_194_2016-03-27T13-22-45"/>
+      <egb:JRG xlink:href="urn:pzgik:id:PL.PZGiK.1465.EGIB:194"/>
     </egb:EGB_DzialkaEwidencyjna>
   </gml:featureMember>
   <gml:featureMember>
@@ -4563,7 +4563,7 @@
           <egb:powierzchnia>0.4923</egb:powierzchnia>
         </egb:EGB_Klasouzytek>
       </egb:klasouzytek>
-      <egb:JRG xlink:href="PL.PZGiK.1465.EGIB_195_2016-03-28T13-22-45"/>
+      <egb:JRG xlink:href="urn:pzgik:id:PL.PZGiK.1465.EGIB:195"/>
       <!-- obiekt sprawdzony ręcznie -->
     </egb:EGB_DzialkaEwidencyjna>
   </gml:featureMember>
@@ -4595,7 +4595,7 @@
           <egb:powierzchnia>0.2291</egb:powierzchnia>
         </egb:EGB_Klasouzytek>
       </egb:klasouzytek>
-      <egb:JRG xlink:href="PL.PZGiK.1465.EGIB_196_2016-03-01T13-22-45"/>
+      <egb:JRG xlink:href="urn:pzgik:id:PL.PZGiK.1465.EGIB:196"/>
     </egb:EGB_DzialkaEwidencyjna>
   </gml:featureMember>
   <gml:featureMember>
@@ -4661,7 +4661,7 @@
       </egb:geometria>
       <egb:rodzajWgKST>110</egb:rodzajWgKST>
       <egb:liczbaKondygnacjiNadziemnych>3</egb:liczbaKondygnacjiNadziemnych>
-      <egb:dzialkaZabudowana xlink:href="PL.PZGiK.1465.EGIB_203_2016-03-08T13-22-45"/>
+      <egb:dzialkaZabudowana xlink:href="urn:pzgik:id:PL.PZGiK.1465.EGIB:203"/>
       <egb:uwagi>Użytek zmieniony po pomiarze &amp; kontroli</egb:uwagi>
     </egb:EGB_Budynek>
   </gml:featureMember>
@@ -4687,7 +4687,7 @@
       </egb:geometria>
       <egb:rodzajWgKST>110</egb:rodzajWgKST>
       <egb:liczbaKondygnacjiNadziemnych>2</egb:liczbaKondygnacjiNadziemnych>
-      <egb:dzialkaZabudowana xlink:href="PL.PZGiK.1465.EGIB_204_2016-03-09T13-22-45"/>
+      <egb:dzialkaZabudowana xlink:href="urn:pzgik:id:PL.PZGiK.1465.EGIB:204"/>
     </egb:EGB_Budynek>
   </gml:featureMember>
   <gml:featureMember>
@@ -4835,7 +4835,7 @@
           <egb:powierzchnia>0.3968</egb:powierzchnia>
         </egb:EGB_Klasouzytek>
       </egb:klasouzytek>
-      <egb:JRG xlink:href="PL.PZGiK.1465.EGIB_207_2016-03-12T13-22-45"/>
+      <egb:JRG xlink:href="urn:pzgik:id:PL.PZGiK.1465.EGIB:207"/>
     </egb:EGB_DzialkaEwidencyjna>
   </gml:featureMember>
   <gml:featureMember>
@@ -4971,7 +4971,7 @@
           <egb:powierzchnia>0.6544</egb:powierzchnia>
         </egb:EGB_Klasouzytek>
       </egb:klasouzytek>
-      <egb:JRG xlink:href="PL.PZGiK.1465.EGIB_213_2016-03-18T13-22-45"/>
+      <egb:JRG xlink:href="urn:pzgik:id:PL.PZGiK.1465.EGIB:213"/>
       <egb:uwagi>Granica ustalona według stanu władania</egb:uwagi>
     </egb:EGB_DzialkaEwidencyjna>
   </gml:featureMember>
@@ -5019,7 +5019,7 @@
           <egb:powierzchnia>0.9458</egb:powierzchnia>
         </egb:EGB_Klasouzytek>
       </egb:klasouzytek>
-      <egb:JRG xlink:href="PL.PZGiK.1465.EGIB_215_2016-03-20T13-22-45"/>
+      <egb:JRG xlink:href="urn:pzgik:id:PL.PZGiK.1465.EGIB:215"/>
       <egb:uwagi>Budynek mieszkalny jednorodzinny, ściany murowane</egb:uwagi>
     </egb:EGB_DzialkaEwidencyjna>
   </gml:featureMember>
@@ -5083,7 +5083,7 @@
       </egb:geometria>
       <egb:rodzajWgKST>110</egb:rodzajWgKST>
       <egb:liczbaKondygnacjiNadziemnych>3</egb:liczbaKondygnacjiNadziemnych>
-      <egb:dzialkaZabudowana xlink:href="PL.PZGiK.1465.EGIB_222_2016-03-27T13-22-45"/>
+      <egb:dzialkaZabudowana xlink:href="urn:pzgik:id:PL.PZGiK.1465.EGIB:222"/>
     </egb:EGB_Budynek>
   </gml:featureMember>
   <gml:featureMember>
@@ -5108,7 +5108,7 @@
       </egb:geometria>
       <egb:rodzajWgKST>110</egb:rodzajWgKST>
       <egb:liczbaKondygnacjiNadziemnych>2</egb:liczbaKondygnacjiNadziemnych>
-      <egb:dzialkaZabudowana xlink:href="PL.PZGiK.1465.EGIB_223_2016-03-28T13-22-45"/>
+      <egb:dzialkaZabudowana xlink:href="urn:pzgik:id:PL.PZGiK.1465.EGIB:223"/>
     </egb:EGB_Budynek>
   </gml:featureMember>
   <gml:featureMember>
@@ -5139,7 +5139,7 @@
           <egb:powierzchnia>0.4323</egb:powierzchnia>
         </egb:EGB_Klasouzytek>
       </egb:klasouzytek>
-      <egb:JRG xlink:href="PL.PZGiK.1465.EGIB_220_2016-03-25T13-22-45"/>
+      <egb:JRG xlink:href="urn:pzgik:id:PL.PZGiK.1465.EGIB:220"/>
     </egb:EGB_DzialkaEwidencyjna>
   </gml:featureMember>
   <gml:featureMember>
@@ -5164,7 +5164,7 @@
       </egb:geometria>
       <egb:rodzajWgKST>110</egb:rodzajWgKST>
       <egb:liczbaKondygnacjiNadziemnych>4</egb:liczbaKondygnacjiNadziemnych>
-      <egb:dzialkaZabudowana xlink:href="PL.PZGiK.1465.EGIB_225_2016-03-02T13-22-45"/>
+      <egb:dzialkaZabudowana xlink:href="urn:pzgik:id:PL.PZGiK.1465.EGIB:225"/>
       <!-- obiekt sprawdzony ręcznie -->
     </egb:EGB_Budynek>
   </gml:featureMember>
@@ -5190,7 +5190,7 @@
       </egb:geometria>
       <egb:rodzajWgKST>110</egb:rodzajWgKST>
       <egb:liczbaKondygnacjiNadziemnych>3</egb:liczbaKondygnacjiNadziemnych>
-      <egb:dzialkaZabudowana xlink:href="PL.PZGiK.1465.EGIB_226_2016-03-03T13-22-45"/>
+      <egb:dzialkaZabudowana xlink:href="urn:pzgik:id:PL.PZGiK.1465.EGIB:226"/>
       <egb:uwagi>Działka położona przy drodze gminnej</egb:uwagi>
     </egb:EGB_Budynek>
   </gml:featureMember>
@@ -5238,7 +5238,7 @@
       </egb:geometria>
       <egb:rodzajWgKST>110</egb:rodzajWgKST>
       <egb:liczbaKondygnacjiNadziemnych>4</egb:liczbaKondygnacjiNadziemnych>
-      <egb:dzialkaZabudowana xlink:href="PL.PZGiK.1465.EGIB_228_2016-03-05T13-22-45"/>
+      <egb:dzialkaZabudowana xlink:href="urn:pzgik:id:PL.PZGiK.1465.EGIB:228"/>
       <egb:uwagi>Użytek zmieniony po pomiarze &amp; kontroli</egb:uwagi>
     </egb:EGB_Budynek>
   </gml:featureMember>
@@ -5286,7 +5286,7 @@
       </egb:geometria>
       <egb:rodzajWgKST>110</egb:rodzajWgKST>
       <egb:liczbaKondygnacjiNadziemnych>3</egb:liczbaKondygnacjiNadziemnych>
-      <egb:dzialkaZabudowana xlink:href="PL.PZGiK.1465.EGIB_230_2016-03-07T13-22-45"/>
+      <egb:dzialkaZabudowana xlink:href="urn:pzgik:id:PL.PZGiK.1465.EGIB:230"/>
       <egb:uwagi>Użytek zmieniony po pomiarze &amp; kontroli</egb:uwagi>
     </egb:EGB_Budynek>
   </gml:featureMember>
@@ -5305,5 +5305,36 @@
       <egb:numerPorzadkowy>7</egb:numerPorzadkowy>
       <egb:kodPocztowy>18-810</egb:kodPocztowy>
     </egb:EGB_AdresNieruchomosci>
+  </gml:featureMember>
+  <gml:featureMember>
+    <egb:EGB_DzialkaEwidencyjna gml:id="PL.PZGiK.1465.EGIB_235_2016-03-12T13-22-45">
+      <egb:idIIP>
+        <egb:BT_Identyfikator>
+          <egb:lokalnyId>235</egb:lokalnyId>
+          <egb:przestrzenNazw>PL.PZGiK.1465.EGIB</egb:przestrzenNazw>
+          <egb:wersjaId>2016-03-21T13:22:45</egb:wersjaId>
+        </egb:BT_Identyfikator>
+      </egb:idIIP>
+      <egb:startObiekt>2016-03-21T13:22:45</egb:startObiekt>
+      <egb:idDzialki>146501_1.0034.236/2</egb:idDzialki>
+      <egb:geometria>
+        <gml:Polygon gml:id="G235" srsName="urn:ogc:def:crs:EPSG::2180">
+          <gml:exterior>
+            <gml:LinearRing>
+              <gml:posList>327031.21 633158.88 327196.45 633043.48 326800.59 633326.81 327165.55 633175.57 326962.78 633076.44 326899.09 633375.82 326764.57 633055.44 327131.50 633016.03 327071.67 633361.62 326910.48 633460.41 326961.37 633082.62 326898.01 633030.87 326927.29 633003.86 326978.58 633246.50 326859.61 633466.87 326992.10 633022.13 326797.94 633464.90 326950.64 633425.74 327174.83 633055.18 327230.05 633013.51 327043.56 633391.86 327140.24 633426.99 327149.41 633031.08 326924.05 633129.82 327114.81 633304.67 327228.56 633034.88 327102.08 633427.47 326942.85 633227.82 327053.16 633310.65 327224.30 633356.99 327228.25 633399.02 327068.75 633352.90 327021.61 633144.37 327023.69 633451.00 327004.49 633174.87 327073.38 633462.66 326856.24 633382.16 327032.10 633334.84 326856.96 633139.39 327112.17 633173.10 326853.54 633425.46 327075.79 633348.20 326905.86 633083.16 326776.91 633357.26 327222.83 633351.53 327237.03 633215.26 327074.95 633100.72 327199.60 633423.86 326812.89 633313.28 327128.49 633055.14 327245.03 633148.06 326903.34 633177.48 326927.03 633441.96 327254.71 633291.06 327259.73 633270.54 326764.92 633172.89 327032.66 633389.60</gml:posList>
+            </gml:LinearRing>
+          </gml:exterior>
+        </gml:Polygon>
+      </egb:geometria>
+      <egb:numerKW>KR1P/00010235/6</egb:numerKW>
+      <egb:poleEwidencyjne uom="ha">0.2204</egb:poleEwidencyjne>
+      <egb:klasouzytek>
+        <egb:EGB_Klasouzytek>
+          <egb:OFU>Ps</egb:OFU>
+          <egb:powierzchnia>0.8567</egb:powierzchnia>
+        </egb:EGB_Klasouzytek>
+      </egb:klasouzytek>
+      <egb:JRG xlink:href="urn:pzgik:id:PL.PZGiK.1465.EGIB:228"/>
+    </egb:EGB_DzialkaEwidencyjna>
   </gml:featureMember>
 </gml:FeatureCollection>

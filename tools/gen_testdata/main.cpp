@@ -151,7 +151,7 @@ public:
             Line(5, "<egb:powierzchnia>0." + std::to_string(rnd_.Int(1000, 9999)) + "</egb:powierzchnia>");
             Line(4, "</egb:EGB_Klasouzytek>");
             Line(3, "</egb:klasouzytek>");
-            Line(3, "<egb:JRG xlink:href=\"" + Id(n > 10 ? n - 7 : n) + "\"/>");
+            Line(3, "<egb:JRG xlink:href=\"" + LocalId(n > 10 ? n - 7 : n) + "\"/>");
             break;
         }
         case 1: // building
@@ -161,7 +161,7 @@ public:
             Line(3, "<egb:rodzajWgKST>110</egb:rodzajWgKST>");
             Line(3, "<egb:liczbaKondygnacjiNadziemnych>" + std::to_string(rnd_.Int(1, 4)) +
                         "</egb:liczbaKondygnacjiNadziemnych>");
-            Line(3, "<egb:dzialkaZabudowana xlink:href=\"" + Id(n > 3 ? n - 3 : n) + "\"/>");
+            Line(3, "<egb:dzialkaZabudowana xlink:href=\"" + LocalId(n > 3 ? n - 3 : n) + "\"/>");
             break;
         case 2: // land-use contour
             Line(3, std::string("<egb:OFU>") + Uses[rnd_.Below(8)] + "</egb:OFU>");
