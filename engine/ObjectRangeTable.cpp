@@ -92,27 +92,60 @@ std::int32_t LineNumberOf(std::string_view line) {
 
 } // namespace
 
-ShortText LocalIdFromListingLine(std::string_view line) {
-    static const std::string_view pzgikPrefix = "PL.PZGiK.";
-    const std::size_t eq = line.find('=');
-    const std::string v = eq == std::string_view::npos ? std::string() : TrimText(line.substr(eq + 1));
-    if (v.compare(0, pzgikPrefix.size(), pzgikPrefix) != 0) {
-        return ToShort(v);
-    }
-    // The last 20 characters are a time stamp of the record's version: a fixed count is cut.
-    const std::string_view kept = std::string_view(v).substr(0, v.size() > 20 ? v.size() - 20 : 0);
-    const std::string id = TrimText(ReplaceCharShort(kept, '_', ':'));
-    return ToShort("urn:pzgik:id:" + id);
+namespace {
+
+bool BlankOrControl(char c) {
+    return static_cast<unsigned char>(c) <= 32;
 }
 
-bool AddLinePositionRecord(VirtualTable& table, const PendingRange& range) {
+std::string_view Trimmed(std::string_view s) {
+    while (!s.empty() && BlankOrControl(s.front())) {
+        s.remove_prefix(1);
+    }
+    while (!s.empty() && BlankOrControl(s.back())) {
+        s.remove_suffix(1);
+    }
+    return s;
+}
+
+// The local id of a "gml:id" line, made in `out` (whose storage is reused from line to line).
+void LocalIdInto(std::string_view line, ShortText& out) {
+    static const std::string_view pzgikPrefix = "PL.PZGiK.";
+    static const std::string_view urnPrefix = "urn:pzgik:id:";
+    const std::size_t eq = line.find('=');
+    const std::string_view v =
+        eq == std::string_view::npos ? std::string_view() : Trimmed(line.substr(eq + 1));
+    if (v.substr(0, pzgikPrefix.size()) != pzgikPrefix) {
+        out.assign(v.substr(0, ShortTextMax));
+        return;
+    }
+    // The last 20 characters are a time stamp of the record's version: a fixed count is cut.
+    // Trimming before the "_" to ":" replacement gives what trimming after it gives.
+    const std::string_view kept =
+        Trimmed(v.substr(0, v.size() > 20 ? v.size() - 20 : 0).substr(0, ShortTextMax));
+    out.assign(urnPrefix);
+    for (const char c : kept.substr(0, ShortTextMax - urnPrefix.size())) {
+        out.push_back(c == '_' ? ':' : c);
+    }
+}
+
+RangeFields FindRangeFields(const VirtualTable& table) {
+    return {table.FindField("Linia_Nr_Od"), table.FindField("Linia_Poz_Od"), table.FindField("Linia_Nr_Do"),
+            table.FindField("Linia_Poz_Do"), table.FindField("ID_Obj")};
+}
+
+bool AddRangeRecord(VirtualTable& table, const RangeFields& fields, const PendingRange& range) {
     try {
         table.Append();
-        table.SetInteger("Linia_Nr_Od", range.firstLine);
-        table.SetFloat("Linia_Poz_Od", static_cast<double>(range.firstOffset));
-        table.SetInteger("Linia_Nr_Do", range.lastLine);
-        table.SetFloat("Linia_Poz_Do", static_cast<double>(range.endOffset));
-        table.SetText("ID_Obj", range.localId);
+        if (fields.firstLine < 0 || fields.firstOffset < 0 || fields.lastLine < 0 || fields.endOffset < 0 ||
+            fields.localId < 0) {
+            throw TableError("Field not found");
+        }
+        table.SetInteger(fields.firstLine, range.firstLine);
+        table.SetFloat(fields.firstOffset, static_cast<double>(range.firstOffset));
+        table.SetInteger(fields.lastLine, range.lastLine);
+        table.SetFloat(fields.endOffset, static_cast<double>(range.endOffset));
+        table.SetText(fields.localId, range.localId);
         table.Post();
         return true;
     } catch (const std::exception&) {
@@ -121,6 +154,18 @@ bool AddLinePositionRecord(VirtualTable& table, const PendingRange& range) {
         }
         return false;
     }
+}
+
+} // namespace
+
+ShortText LocalIdFromListingLine(std::string_view line) {
+    ShortText id;
+    LocalIdInto(line, id);
+    return id;
+}
+
+bool AddLinePositionRecord(VirtualTable& table, const PendingRange& range) {
+    return AddRangeRecord(table, FindRangeFields(table), range);
 }
 
 ObjectRangeScanner::ObjectRangeScanner(VirtualTable& table, Host& host, std::int32_t progressMax,
@@ -170,12 +215,17 @@ void ObjectRangeScanner::EndLine(const char* line, std::size_t length, std::size
     }
     UpdateHotFrom();
     if ((tags & TagLocalId) != 0) {
-        pending_.localId = LocalIdFromListingLine(text);
+        LocalIdInto(text, pending_.localId);
     }
     if ((tags & TagClose) != 0) {
         pending_.lastLine = LineNumberOf(text);
         pending_.endOffset = running_;
-        AddLinePositionRecord(table_, pending_);
+        // The fields are found by name once per build: the definitions do not change meanwhile.
+        if (!fieldsFound_) {
+            fields_ = FindRangeFields(table_);
+            fieldsFound_ = true;
+        }
+        AddRangeRecord(table_, fields_, pending_);
     }
 }
 

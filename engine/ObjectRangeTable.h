@@ -24,6 +24,15 @@ struct PendingRange {
     ShortText localId;
 };
 
+// Positions of the five fields of a range record in a table; -1 for a field it lacks.
+struct RangeFields {
+    int firstLine = -1;
+    int firstOffset = -1;
+    int lastLine = -1;
+    int endOffset = -1;
+    int localId = -1;
+};
+
 // Appends one ObjectRange record to the range table (VT_Linia_Poz) and posts it. False when the
 // table refused the record (the record is then dropped); no exception leaves it.
 bool AddLinePositionRecord(VirtualTable& table, const PendingRange& range);
@@ -64,6 +73,8 @@ private:
     std::int64_t hotFrom_ = 0; // a line ending before this offset moves no progress bar
     PendingRange pending_;
     std::string carry_; // the start of a line that the previous block cut
+    RangeFields fields_;
+    bool fieldsFound_ = false;
     bool anyLine_ = false;
     bool anyBytes_ = false;
 };
