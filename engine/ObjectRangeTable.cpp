@@ -309,12 +309,18 @@ __attribute__((target("avx2"))) const char* FindTagAvx2(const char* from, const 
     return FindTag(p, limit, end);
 }
 
-const bool HasAvx2 = __builtin_cpu_supports("avx2");
+bool HasAvx2() {
+    static const bool has = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx2") != 0;
+    }();
+    return has;
+}
 #endif
 
 const char* FindTagFast(const char* from, const char* limit, const char* end) {
 #if defined(__x86_64__)
-    if (HasAvx2) {
+    if (HasAvx2()) {
         return FindTagAvx2(from, limit, end);
     }
 #endif
