@@ -50,18 +50,6 @@ std::int64_t MillisecondsBetween(Moment from, Moment to) {
     return std::chrono::duration_cast<std::chrono::milliseconds>(to - from).count();
 }
 
-// Puts the default cursor back when the reuse path ends, also through an error.
-class HourglassCursor {
-public:
-    explicit HourglassCursor(Host& host) : host_(host) { host_.SetCursor(CursorShape::Hourglass); }
-    ~HourglassCursor() { host_.SetCursor(CursorShape::Default); }
-    HourglassCursor(const HourglassCursor&) = delete;
-    HourglassCursor& operator=(const HourglassCursor&) = delete;
-
-private:
-    Host& host_;
-};
-
 void WriteEndLines(Host& host, Moment start) {
     const DriverTexts& t = Texts();
     host.InfoAddLine(t.end + DateTimeText(Now()));

@@ -6,22 +6,6 @@
 
 namespace engine {
 
-namespace {
-
-// Shows the hourglass for its lifetime; the default cursor comes back on every path.
-class HourglassCursor {
-public:
-    explicit HourglassCursor(Host& host) : host_(host) { host_.SetCursor(CursorShape::Hourglass); }
-    ~HourglassCursor() { host_.SetCursor(CursorShape::Default); }
-    HourglassCursor(const HourglassCursor&) = delete;
-    HourglassCursor& operator=(const HourglassCursor&) = delete;
-
-private:
-    Host& host_;
-};
-
-} // namespace
-
 std::string CheckMarksText(const StringGrid& reportGrid) {
     std::string text;
     for (int row = 1; row < reportGrid.RowCount(); ++row) {

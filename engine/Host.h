@@ -63,4 +63,16 @@ public:
     virtual void SizeObjectGridColumns(StringGrid& grid) = 0;
 };
 
+// Shows the hourglass for its lifetime; the default cursor comes back on every path.
+class HourglassCursor {
+public:
+    explicit HourglassCursor(Host& host) : host_(host) { host_.SetCursor(CursorShape::Hourglass); }
+    ~HourglassCursor() { host_.SetCursor(CursorShape::Default); }
+    HourglassCursor(const HourglassCursor&) = delete;
+    HourglassCursor& operator=(const HourglassCursor&) = delete;
+
+private:
+    Host& host_;
+};
+
 } // namespace engine
