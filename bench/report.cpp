@@ -52,6 +52,13 @@ public:
 struct Clock {
     std::chrono::steady_clock::time_point wall = std::chrono::steady_clock::now();
     double cpu = CpuSeconds();
+    long faults = PageFaults();
+
+    static long PageFaults() {
+        rusage u{};
+        ::getrusage(RUSAGE_SELF, &u);
+        return u.ru_minflt + u.ru_majflt;
+    }
 
     static double CpuSeconds() {
         rusage u{};
@@ -59,15 +66,18 @@ struct Clock {
         return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
                static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
     }
-    // "W s wall, C s cpu" since the clock was started; restarts it.
+    // "W s wall, C s cpu, F page faults" since the clock was started; restarts it. The page
+    // faults count the memory first touched, which costs much on some virtual machines.
     std::string Lap() {
         const auto now = std::chrono::steady_clock::now();
         const double c = CpuSeconds();
-        char text[64];
-        std::snprintf(text, sizeof text, "%.3f s wall, %.3f s cpu",
-                      std::chrono::duration<double>(now - wall).count(), c - cpu);
+        const long f = PageFaults();
+        char text[96];
+        std::snprintf(text, sizeof text, "%.3f s wall, %.3f s cpu, %ld page faults",
+                      std::chrono::duration<double>(now - wall).count(), c - cpu, f - faults);
         wall = now;
         cpu = c;
+        faults = f;
         return text;
     }
 };

@@ -325,6 +325,7 @@ std::int64_t ParseReportFile(Workspace& ws, std::string_view reportPath) {
         return 0;
     }
     utf8 = utf8 || (utf8Valid && multibyte);
+    const std::uint64_t textBytes = reader.BytesRead();
     reader.Rewind();
 
     const std::int32_t max = ClampToInt32(count - 1);
@@ -334,7 +335,12 @@ std::int64_t ParseReportFile(Workspace& ws, std::string_view reportPath) {
     table.Close();
     table.Clear();
     table.Open();
+    // The texts of the entries are at most the report's bytes: room for them once, instead of
+    // growing the text buffer step by step (untouched room costs no memory).
     table.Reserve(static_cast<std::size_t>(count / 4));
+    if (const int opis = table.FindField("Opis"); opis >= 0) {
+        table.ReserveText(opis, static_cast<std::size_t>(textBytes));
+    }
 
     ReportTableSink sink(ws);
     ReportParser parser(sink, count);

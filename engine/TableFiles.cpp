@@ -385,6 +385,13 @@ void ReadBinary(VirtualTable& table, Input& in, const TablePump& pump = {}) {
     table.Open();
     table.Reserve(static_cast<std::size_t>(recordCount));
     const auto& fields = table.Fields();
+    // A memo's texts are at most the bytes left in the file: room for them once, instead of
+    // growing the buffer step by step (room never written costs no memory).
+    for (int f = 0; f < fieldCount; ++f) {
+        if (fields[static_cast<std::size_t>(f)].type == FieldType::Memo) {
+            table.ReserveText(f, static_cast<std::size_t>(in.Remaining()));
+        }
+    }
     for (std::int32_t r = 0; r < recordCount; ++r) {
         table.Append();
         for (int f = 0; f < fieldCount; ++f) {

@@ -52,6 +52,7 @@ void TextLineReader::Rewind() {
         throw AppError(cp::Cp1250FromUtf8("Błąd odczytu pliku ") + path_ + ": " + std::strerror(errno));
     }
     pos_ = end_ = 0;
+    bytesRead_ = 0;
     eof_ = false;
     skipLf_ = false;
 }
@@ -81,6 +82,7 @@ bool TextLineReader::Fill() {
             eof_ = true;
             return false;
         }
+        bytesRead_ += static_cast<std::uint64_t>(n);
         // A 0 byte ends the text: what follows it is never looked at.
         const void* nul = std::memchr(buffer_.data() + end_, 0, static_cast<std::size_t>(n));
         if (nul != nullptr) {

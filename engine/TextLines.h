@@ -27,6 +27,9 @@ public:
     // Starts again from the first line.
     void Rewind();
 
+    // Bytes read from the file so far (since the start or the last rewind).
+    std::uint64_t BytesRead() const { return bytesRead_; }
+
 private:
     // Reads more bytes behind the unread ones; false at the end of the file.
     bool Fill();
@@ -39,6 +42,7 @@ private:
     std::size_t end_ = 0; // one past the last valid byte of buffer_
     bool eof_ = false;    // the file has no more bytes (or a 0 byte was met)
     bool skipLf_ = false; // the last line ended at a CR: an LF right after it belongs to it
+    std::uint64_t bytesRead_ = 0;
 };
 
 // Number of lines of a file by the rules of TextLineReader.

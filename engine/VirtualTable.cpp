@@ -388,6 +388,14 @@ void VirtualTable::Reserve(std::size_t records) {
     }
 }
 
+void VirtualTable::ReserveText(int field, std::size_t bytes) {
+    const FieldDef& def = CheckedField(field);
+    if (def.type == FieldType::String || def.type == FieldType::Memo) {
+        Column& column = columns_[static_cast<std::size_t>(field)];
+        column.text.reserve(column.text.size() + bytes);
+    }
+}
+
 std::size_t VirtualTable::MemoryBytes() const {
     std::size_t bytes = order_.size() * sizeof(std::uint32_t);
     for (const Column& column : columns_) {

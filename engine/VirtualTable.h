@@ -74,6 +74,9 @@ public:
     std::size_t RecordCount() const { return count_; }
     // Reserves room for that many records in the fixed-size columns.
     void Reserve(std::size_t records);
+    // Makes room for that many more bytes of text in a string or memo field, so that a fill of
+    // known size does not grow the field's text buffer step by step.
+    void ReserveText(int field, std::size_t bytes);
     // Bytes that the records take (values, texts, null bits, order), without spare capacity.
     std::size_t MemoryBytes() const;
 
