@@ -7,6 +7,7 @@
 //
 //   bench_report --dir FOLDER [--entries N]
 #include "common/core/CodePage.h"
+#include "common/core/Platform.h"
 #include "engine/ReportReader.h"
 #include "engine/TableFiles.h"
 #include "engine/Workspace.h"
@@ -156,6 +157,8 @@ template <typename F> void InChild(const char* name, F&& stage) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // The same heap as the program's, so that the figures are the program's.
+    platform::RestartWithHugePageHeap(argv);
     std::string dir;
     long entries = 1000000;
     for (int i = 1; i + 1 < argc; i += 2) {
