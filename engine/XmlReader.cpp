@@ -93,38 +93,6 @@ inline const unsigned char* SkipPlain(const unsigned char* p, const unsigned cha
     return p;
 }
 
-// Decodes one UTF-8 sequence; returns its length, 0 when it is not valid.
-inline int DecodeUtf8(const unsigned char* p, const unsigned char* end, char32_t& c) {
-    const unsigned char b = *p;
-    int extra = 0;
-    if (b >= 0xC2 && b <= 0xDF) {
-        c = b & 0x1Fu;
-        extra = 1;
-    } else if (b >= 0xE0 && b <= 0xEF) {
-        c = b & 0x0Fu;
-        extra = 2;
-    } else if (b >= 0xF0 && b <= 0xF4) {
-        c = b & 0x07u;
-        extra = 3;
-    } else {
-        return 0;
-    }
-    if (end - p <= extra) {
-        return 0;
-    }
-    for (int i = 1; i <= extra; ++i) {
-        if ((p[i] & 0xC0) != 0x80) {
-            return 0;
-        }
-        c = (c << 6) | (p[i] & 0x3Fu);
-    }
-    const char32_t minimum = extra == 1 ? 0x80 : extra == 2 ? 0x800 : 0x10000;
-    if (c < minimum || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
-        return 0;
-    }
-    return extra + 1;
-}
-
 // True for the characters that XML allows in a document.
 inline bool IsXmlChar(char32_t c) {
     return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||
@@ -717,7 +685,7 @@ void XmlReader::AppendValue(const unsigned char* p, const unsigned char* end, Sp
         const std::size_t mark = out.size();
         if (b >= 0x80) {
             char32_t c = 0;
-            const int n = DecodeUtf8(p, end, c);
+            const int n = cp::DecodeUtf8(p, end, c);
             if (n == 0) {
                 // Bytes that are not valid in the input's encoding.
                 if (utf8) {

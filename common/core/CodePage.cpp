@@ -313,44 +313,17 @@ void AppendCp1250FromUtf8(std::string& out, std::string_view utf8) {
                 break;
             }
         }
-        const unsigned char b = *p;
         char32_t c = 0;
-        int extra = 0;
-        if (b >= 0xC2 && b <= 0xDF) {
-            c = b & 0x1Fu;
-            extra = 1;
-        } else if (b >= 0xE0 && b <= 0xEF) {
-            c = b & 0x0Fu;
-            extra = 2;
-        } else if (b >= 0xF0 && b <= 0xF4) {
-            c = b & 0x07u;
-            extra = 3;
-        } else {
-            out.push_back('?');
-            ++p;
+        const int length = DecodeUtf8(p, end, c);
+        if (length > 0) {
+            out.push_back(Cp1250FromCodePoint(c));
+            p += length;
             continue;
         }
-        if (end - p <= extra) {
-            out.push_back('?');
-            p = end;
-            break;
-        }
-        bool ok = true;
-        for (int i = 1; i <= extra; ++i) {
-            if ((p[i] & 0xC0) != 0x80) {
-                ok = false;
-                break;
-            }
-            c = (c << 6) | (p[i] & 0x3Fu);
-        }
-        const char32_t minimum = extra == 1 ? 0x80 : extra == 2 ? 0x800 : 0x10000;
-        if (!ok || c < minimum || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
-            out.push_back('?');
-            ++p;
-            continue;
-        }
-        out.push_back(Cp1250FromCodePoint(c));
-        p += extra + 1;
+        // One "?" for the bad byte; a sequence cut off by the end of the text ends it.
+        out.push_back('?');
+        const int extra = Utf8LeadExtra(*p);
+        p = (extra > 0 && end - p <= extra) ? end : p + 1;
     }
 }
 

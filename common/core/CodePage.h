@@ -60,6 +60,43 @@ char Cp1250FromCodePoint(char32_t codePoint);
 // Code point of a code page 1250 byte (undefined bytes give 0xFFFD).
 char32_t CodePointFromCp1250(unsigned char byte);
 
+// Number of continuation bytes that a UTF-8 lead byte announces; -1 for a byte that cannot lead
+// a sequence (ASCII, a continuation byte, an overlong or out-of-range lead).
+inline int Utf8LeadExtra(unsigned char b) {
+    if (b >= 0xC2 && b <= 0xDF) {
+        return 1;
+    }
+    if (b >= 0xE0 && b <= 0xEF) {
+        return 2;
+    }
+    if (b >= 0xF0 && b <= 0xF4) {
+        return 3;
+    }
+    return -1;
+}
+
+// Decodes the multi-byte UTF-8 sequence at p (before end) into c; returns its length, or 0 when
+// it is not a valid sequence (bad lead or continuation, overlong, a surrogate, beyond U+10FFFF,
+// or cut off by end).
+inline int DecodeUtf8(const unsigned char* p, const unsigned char* end, char32_t& c) {
+    const int extra = Utf8LeadExtra(*p);
+    if (extra < 0 || end - p <= extra) {
+        return 0;
+    }
+    c = *p & (0x7Fu >> (extra + 1));
+    for (int i = 1; i <= extra; ++i) {
+        if ((p[i] & 0xC0) != 0x80) {
+            return 0;
+        }
+        c = (c << 6) | (p[i] & 0x3Fu);
+    }
+    const char32_t minimum = extra == 1 ? 0x80 : extra == 2 ? 0x800 : 0x10000;
+    if (c < minimum || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
+        return 0;
+    }
+    return extra + 1;
+}
+
 // Appends the UTF-8 form of a code point.
 void AppendUtf8(std::string& out, char32_t codePoint);
 
