@@ -4,6 +4,7 @@
 // write of the same bytes flushed to disk (open, write, fsync, close), timed in the same run.
 //
 //   bench_check_marks --dir FOLDER [--rows N]
+#include "bench/BenchSupport.h"
 #include "engine/CheckMarks.h"
 #include "engine/Workspace.h"
 
@@ -19,31 +20,9 @@
 
 namespace {
 
-class QuietHost : public engine::Host {
-public:
-    std::string path;
-    std::string ReportPathText() override { return path; }
-    std::string PhraseText() override { return {}; }
-    void SetProgressMax(std::int32_t) override {}
-    void SetProgressPosition(std::int32_t) override {}
-    void ProcessMessages() override {}
-    int StopFlag() override { return 0; }
-    void SetStopFlag(int) override {}
-    void InfoClear() override {}
-    void InfoPrepareForLog() override {}
-    void InfoAddLine(std::string_view) override {}
-    std::vector<std::string> InfoLines() override { return {}; }
-    std::vector<std::string> NotepadLines() override { return {}; }
-    void SetNotepadLines(std::vector<std::string>) override {}
-    int ShowMessageBox(std::string_view, std::uint16_t) override { return 0; }
-    void SetCursor(engine::CursorShape) override {}
-    void ShowInfoPage() override {}
-    void SizeObjectGridColumns(engine::StringGrid&) override {}
-};
-
-double Seconds(std::chrono::steady_clock::time_point since) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
-}
+using bench::InChild;
+using bench::QuietHost;
+using bench::Seconds;
 
 // Best of a few runs of f, in seconds.
 template <typename F> double Best(F&& f) {

@@ -9,6 +9,7 @@
 //   bench_lookup_search --report REPORT.csv [--phrase PHRASE]
 //
 // Without --phrase, the phrase is the gml:id value of the middle range's object.
+#include "bench/BenchSupport.h"
 #include "engine/ConsoleHost.h"
 #include "engine/ObjectLookup.h"
 #include "engine/ObjectRangeTable.h"
@@ -32,9 +33,9 @@
 
 namespace {
 
-double Seconds(std::chrono::steady_clock::time_point from) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
-}
+using bench::InChild;
+using bench::QuietHost;
+using bench::Seconds;
 
 // Runs grep -F -c with its output on a pipe (GNU grep stops at the first match when its output
 // is /dev/null); returns the count it printed.
@@ -65,25 +66,6 @@ long GrepCount(const std::string& phrase, const std::string& file, double& secon
     ::waitpid(pid, &status, 0);
     seconds = Seconds(t);
     return std::atol(out.c_str());
-}
-
-// Runs a stage in a child process; prints the child's peak memory.
-template <typename F> void InChild(const char* name, F&& stage) {
-    std::fflush(stderr);
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        stage();
-        std::fflush(stderr);
-        std::_Exit(0);
-    }
-    int status = 0;
-    rusage usage{};
-    ::wait4(pid, &status, 0, &usage);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        std::fprintf(stderr, "%s: failed\n", name);
-        std::exit(1);
-    }
-    std::fprintf(stderr, "%s peak memory: %.1f MB\n", name, static_cast<double>(usage.ru_maxrss) / 1024.0);
 }
 
 // Times a look-up a few times; prints the fastest and the slowest in milliseconds.

@@ -6,6 +6,7 @@
 // A peer, `wc -l` on the same report, is timed in the same run.
 //
 //   bench_report --dir FOLDER [--entries N]
+#include "bench/BenchSupport.h"
 #include "common/core/CodePage.h"
 #include "common/core/Platform.h"
 #include "engine/ReportReader.h"
@@ -26,28 +27,9 @@
 
 namespace {
 
-class QuietHost : public engine::Host {
-public:
-    std::string path;
-    std::vector<std::string> notepad;
-    std::string ReportPathText() override { return path; }
-    std::string PhraseText() override { return {}; }
-    void SetProgressMax(std::int32_t) override {}
-    void SetProgressPosition(std::int32_t) override {}
-    void ProcessMessages() override {}
-    int StopFlag() override { return 0; }
-    void SetStopFlag(int) override {}
-    void InfoClear() override {}
-    void InfoPrepareForLog() override {}
-    void InfoAddLine(std::string_view) override {}
-    std::vector<std::string> InfoLines() override { return {}; }
-    std::vector<std::string> NotepadLines() override { return notepad; }
-    void SetNotepadLines(std::vector<std::string> lines) override { notepad = std::move(lines); }
-    int ShowMessageBox(std::string_view, std::uint16_t) override { return 0; }
-    void SetCursor(engine::CursorShape) override {}
-    void ShowInfoPage() override {}
-    void SizeObjectGridColumns(engine::StringGrid&) override {}
-};
+using bench::InChild;
+using bench::QuietHost;
+using bench::Seconds;
 
 // Wall time and processor time (user + system) of this process, for the stages of one child.
 struct Clock {
@@ -82,10 +64,6 @@ struct Clock {
         return text;
     }
 };
-
-double Seconds(std::chrono::steady_clock::time_point from) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
-}
 
 // Writes a report with the validator's four kinds of entries in turn.
 void WriteReport(const std::string& path, long entries) {
@@ -133,25 +111,6 @@ void WriteReport(const std::string& path, long entries) {
     }
     add("Koniec raportu.");
     out.write(block.data(), static_cast<std::streamsize>(block.size()));
-}
-
-// Runs a stage in a child process; prints the child's peak memory.
-template <typename F> void InChild(const char* name, F&& stage) {
-    std::fflush(stdout);
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        stage();
-        std::fflush(stderr);
-        std::_Exit(0);
-    }
-    int status = 0;
-    rusage usage{};
-    ::wait4(pid, &status, 0, &usage);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        std::fprintf(stderr, "%s: failed\n", name);
-        std::exit(1);
-    }
-    std::fprintf(stderr, "%s peak memory: %.1f MB\n", name, static_cast<double>(usage.ru_maxrss) / 1024.0);
 }
 
 } // namespace
