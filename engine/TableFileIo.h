@@ -1,0 +1,145 @@
+// SPDX-License-Identifier: MIT
+// The byte streams under the two table file layouts: a block-buffered writer, a bounded reader
+// over a file or bytes in memory, and the pump that keeps the window alive during long tables.
+#pragma once
+
+#include "engine/TableFiles.h"
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+namespace engine::tablefile {
+
+inline constexpr const char* StreamReadError = "Stream read error";
+inline constexpr const char* DataTypeNotSupported = "Data type is not supported";
+
+inline constexpr std::size_t WriteBlockSize = std::size_t{1} << 20;
+inline constexpr std::size_t ReadBlockSize = std::size_t{1} << 20;
+
+// Records between two calls of the pump.
+inline constexpr std::size_t PumpEvery = 8192;
+
+// Calls the pump once every PumpEvery records.
+inline void Pump(const TablePump& pump, std::size_t record) {
+    if (pump && record % PumpEvery == PumpEvery - 1) {
+        pump();
+    }
+}
+
+// Collects bytes and writes them to a file (when one is open) in large blocks.
+class Output {
+public:
+    Output() = default;
+    // Creates (or empties) the file; throws FileCreateError.
+    explicit Output(std::string_view cp1250Path);
+    // A file left unfinished (an error while its bytes were made) is removed.
+    ~Output();
+    Output(const Output&) = delete;
+    Output& operator=(const Output&) = delete;
+
+    void Put(std::string_view bytes) {
+        buffer_.append(bytes);
+        MaybeFlush();
+    }
+    void PutChar(char c) { buffer_.push_back(c); }
+    void PutU16(std::uint16_t v) {
+        const char b[2] = {static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)};
+        buffer_.append(b, 2);
+    }
+    void PutU32(std::uint32_t v) {
+        const char b[4] = {static_cast<char>(v & 0xFF), static_cast<char>((v >> 8) & 0xFF),
+                           static_cast<char>((v >> 16) & 0xFF), static_cast<char>(v >> 24)};
+        buffer_.append(b, 4);
+    }
+    void PutU64(std::uint64_t v) {
+        PutU32(static_cast<std::uint32_t>(v & 0xFFFFFFFFU));
+        PutU32(static_cast<std::uint32_t>(v >> 32));
+    }
+    std::string& Buffer() { return buffer_; }
+    void MaybeFlush() {
+        if (fd_ >= 0 && buffer_.size() >= WriteBlockSize) {
+            Flush();
+        }
+    }
+    // Writes what is left and closes the file; a failure removes the partial file.
+    void Finish();
+    std::string Take() { return std::move(buffer_); }
+
+private:
+    void Flush();
+    [[noreturn]] void Fail();
+
+    std::string path_;
+    int fd_ = -1;
+    std::string buffer_;
+};
+
+// Reads a file (or bytes in memory) from the front, handing out runs of bytes. Every request is
+// checked against what the file still holds, so no count read from a damaged file can make it
+// allocate more than the file's size.
+class Input {
+public:
+    explicit Input(std::string_view bytes)
+        : data_(bytes.data()), end_(bytes.size()), remaining_(bytes.size()) {}
+    explicit Input(std::string_view cp1250Path, int fd, std::uint64_t size)
+        : path_(cp1250Path), fd_(fd), remaining_(size) {}
+
+    std::uint64_t Remaining() const { return remaining_; }
+
+    const char* Take(std::size_t n) {
+        if (n > remaining_) {
+            throw TableFileError(StreamReadError);
+        }
+        if (end_ - pos_ < n) {
+            Refill(n);
+        }
+        const char* p = data_ + pos_;
+        pos_ += n;
+        remaining_ -= n;
+        return p;
+    }
+    std::uint16_t U16() {
+        const auto* p = reinterpret_cast<const unsigned char*>(Take(2));
+        return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
+    }
+    std::uint32_t U32() {
+        const auto* p = reinterpret_cast<const unsigned char*>(Take(4));
+        return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
+               (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
+    }
+
+private:
+    void Refill(std::size_t n);
+
+    std::string path_;
+    int fd_ = -1;
+    std::string buffer_;
+    const char* data_ = nullptr;
+    std::size_t pos_ = 0;
+    std::size_t end_ = 0;
+    std::uint64_t remaining_ = 0;
+};
+
+// Opens a file for reading; closes it when it goes.
+class InputFile {
+public:
+    // Throws FileOpenError when the path cannot be opened or is not a regular file.
+    explicit InputFile(std::string_view cp1250Path);
+    ~InputFile();
+    InputFile(const InputFile&) = delete;
+    InputFile& operator=(const InputFile&) = delete;
+
+    int Fd() const { return fd_; }
+    std::uint64_t Size() const { return size_; }
+    // Up to n bytes from the start of the file.
+    std::string Head(std::size_t n) const;
+
+private:
+    std::string path_;
+    int fd_ = -1;
+    std::uint64_t size_ = 0;
+};
+
+} // namespace engine::tablefile
