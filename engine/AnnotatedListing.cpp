@@ -210,6 +210,104 @@ std::string LineTag(int depth, TokenKind kind) {
     return std::string(buf, w);
 }
 
+namespace {
+
+// The empty line and the line of dashes before a member of the root.
+void WriteSeparator(ListingFile& listing) {
+    char* w = listing.Reserve(ListingSeparator.size() + 4);
+    *w++ = '\r';
+    *w++ = '\n';
+    std::memcpy(w, ListingSeparator.data(), ListingSeparator.size());
+    w += ListingSeparator.size();
+    *w++ = '\r';
+    *w++ = '\n';
+    listing.Commit(w);
+}
+
+// The depth in a token's tag: the open-element count, one deeper for the tokens that stand
+// inside their element (attributes, text) or after it closed (/>, closing tag).
+std::uint8_t TagDepth(TokenKind kind, int count) {
+    switch (kind) {
+    case TokenKind::tkAttribute:
+    case TokenKind::tkElementEmptyEnd:
+    case TokenKind::tkElementClose:
+    case TokenKind::tkText:
+        return static_cast<std::uint8_t>(count + 1);
+    default:
+        return static_cast<std::uint8_t>(count);
+    }
+}
+
+// Writes one token line: "linia " + line + " [I" + depth + "-T" + code + "] " + text, CR LF,
+// where the text is the name, " = " and the value, or whichever of them is not empty.
+class TokenLineWriter {
+public:
+    explicit TokenLineWriter(ListingFile& listing) : listing_(listing) {}
+
+    void Write(std::int32_t line, std::uint8_t depth, TokenKind kind, std::string_view name,
+               std::string_view value) {
+        const std::size_t textSize =
+            name.empty() ? value.size() : name.size() + (value.empty() ? 0 : 3 + value.size());
+        const bool inBuffer = textSize <= 4096;
+        // "linia " + line + " [I" + depth + "-T" + code + "] " takes at most 36 bytes.
+        char* w = listing_.Reserve(40 + (inBuffer ? textSize + 2 : 0));
+        w = PutTag(w, line, depth, kind);
+        if (inBuffer) {
+            w = PutText(w, name, value);
+            *w++ = '\r';
+            *w++ = '\n';
+            listing_.Commit(w);
+        } else {
+            // A long token (a coordinate list, say) goes out without filling the buffer.
+            listing_.Commit(w);
+            if (!name.empty()) {
+                listing_.Put(name);
+                if (!value.empty()) {
+                    listing_.Put(" = ");
+                }
+            }
+            listing_.Put(value);
+            listing_.Put("\r\n");
+        }
+    }
+
+private:
+    char* PutTag(char* w, std::int32_t line, std::uint8_t depth, TokenKind kind) {
+        static const DepthTexts depths;
+        const int code = TokenKindCode(kind);
+        std::memcpy(w, "linia ", 6);
+        w = lineText_.Put(w + 6, line);
+        std::memcpy(w, depths.text[depth], 8);
+        w += depths.length[depth];
+        *w++ = static_cast<char>('0' + code / 10);
+        *w++ = static_cast<char>('0' + code % 10);
+        *w++ = ']';
+        *w++ = ' ';
+        return w;
+    }
+
+    static char* PutText(char* w, std::string_view name, std::string_view value) {
+        if (!name.empty()) {
+            std::memcpy(w, name.data(), name.size());
+            w += name.size();
+            if (!value.empty()) {
+                std::memcpy(w, " = ", 3);
+                w += 3;
+            }
+        }
+        if (!value.empty()) {
+            std::memcpy(w, value.data(), value.size());
+            w += value.size();
+        }
+        return w;
+    }
+
+    ListingFile& listing_;
+    CachedNumber lineText_;
+};
+
+} // namespace
+
 void WriteAnnotatedListing(Workspace& ws, std::string_view basePath, const XmlReaderOptions& options) {
     Host& host = ws.host;
     ListingFile listing(std::string(basePath) + ".txt");
@@ -217,20 +315,13 @@ void WriteAnnotatedListing(Workspace& ws, std::string_view basePath, const XmlRe
     reader.OpenFile(std::string(basePath) + ".gml");
     host.SetProgressMax(KiloBytes(reader.SourceSize()));
 
-    static const DepthTexts depths;
-    CachedNumber lineText;
+    TokenLineWriter lines(listing);
     XmlReaderToken token;
     while (reader.ReadToken(token)) {
         const int count = reader.OpenElementCount();
         if (token.kind == TokenKind::tkElementOpen && count == 2) {
-            char* w = listing.Reserve(ListingSeparator.size() + 4);
-            *w++ = '\r';
-            *w++ = '\n';
-            std::memcpy(w, ListingSeparator.data(), ListingSeparator.size());
-            w += ListingSeparator.size();
-            *w++ = '\r';
-            *w++ = '\n';
-            listing.Commit(w);
+            // A member of the root: the pass's progress point.
+            WriteSeparator(listing);
             host.SetProgressPosition(KiloBytes(reader.ApproximatePosition()));
             host.ProcessMessages();
         }
@@ -238,61 +329,8 @@ void WriteAnnotatedListing(Workspace& ws, std::string_view basePath, const XmlRe
             const std::string_view name = Trim(token.name);
             const std::string_view value = Trim(token.value);
             if (!name.empty() || !value.empty()) {
-                int depth = count;
-                switch (token.kind) {
-                case TokenKind::tkAttribute:
-                case TokenKind::tkElementEmptyEnd:
-                case TokenKind::tkElementClose:
-                case TokenKind::tkText:
-                    ++depth;
-                    break;
-                default:
-                    break;
-                }
                 const auto line = static_cast<std::int32_t>(static_cast<std::uint32_t>(reader.LineNumber()));
-                const auto depthByte = static_cast<std::uint8_t>(depth);
-                const int code = TokenKindCode(token.kind);
-                const std::size_t textSize =
-                    name.empty() ? value.size() : name.size() + (value.empty() ? 0 : 3 + value.size());
-                const bool inBuffer = textSize <= 4096;
-                // "linia " + line + " [I" + depth + "-T" + code + "] " takes at most 36 bytes.
-                char* w = listing.Reserve(40 + (inBuffer ? textSize + 2 : 0));
-                std::memcpy(w, "linia ", 6);
-                w = lineText.Put(w + 6, line);
-                std::memcpy(w, depths.text[depthByte], 8);
-                w += depths.length[depthByte];
-                *w++ = static_cast<char>('0' + code / 10);
-                *w++ = static_cast<char>('0' + code % 10);
-                *w++ = ']';
-                *w++ = ' ';
-                if (inBuffer) {
-                    if (!name.empty()) {
-                        std::memcpy(w, name.data(), name.size());
-                        w += name.size();
-                        if (!value.empty()) {
-                            std::memcpy(w, " = ", 3);
-                            w += 3;
-                        }
-                    }
-                    if (!value.empty()) {
-                        std::memcpy(w, value.data(), value.size());
-                        w += value.size();
-                    }
-                    *w++ = '\r';
-                    *w++ = '\n';
-                    listing.Commit(w);
-                } else {
-                    // A long token (a coordinate list, say) goes out without filling the buffer.
-                    listing.Commit(w);
-                    if (!name.empty()) {
-                        listing.Put(name);
-                        if (!value.empty()) {
-                            listing.Put(" = ");
-                        }
-                    }
-                    listing.Put(value);
-                    listing.Put("\r\n");
-                }
+                lines.Write(line, TagDepth(token.kind, count), token.kind, name, value);
             }
         }
         if (host.StopFlag() == 1) {

@@ -201,10 +201,29 @@ private:
     std::string_view NameText(std::string_view raw, std::string& storage);
     std::string_view Name(std::size_t begin, std::size_t end, std::string& storage);
     std::string_view Value(std::size_t begin, std::size_t end, SpanKind kind);
+    // Bytes of a span that cannot be copied as they stand (see XmlChars.h).
+    std::uint16_t StopMask(SpanKind kind) const;
+    // Appends the span [p, end) to out as the output encoding gives it, references expanded.
+    // depth counts the entities being expanded; errorPos, when not npos, is where a fault is
+    // reported (the reference in the document that led into an entity's text).
     void AppendValue(const unsigned char* p, const unsigned char* end, SpanKind kind, std::string& out,
                      int depth, std::size_t errorPos);
+    // One byte that stopped the plain copy: a multibyte character, a line break, a character
+    // XML does not allow, '<' or ']'. Returns the position after what it took.
+    const unsigned char* AppendStopByte(const unsigned char* p, const unsigned char* end, SpanKind kind,
+                                        std::string& out, int depth, std::size_t errorPos);
+    const unsigned char* AppendMultibyte(const unsigned char* p, const unsigned char* end, SpanKind kind,
+                                         std::string& out, std::size_t at);
+    // A reference at p ('&'): a character reference, a predefined entity or a declared one.
     const unsigned char* AppendReference(const unsigned char* p, const unsigned char* end, SpanKind kind,
                                          std::string& out, int depth, std::size_t errorPos);
+    // The digits after "&#" up to ';'.
+    const unsigned char* AppendCharacterReference(const unsigned char* q, const unsigned char* end,
+                                                  std::string& out, int depth, std::size_t where);
+    // The character of "lt", "gt", "amp", "apos" or "quot"; '\0' for any other name.
+    static char PredefinedEntity(std::string_view name);
+    // The replacement text of an entity declared in the DOCTYPE, expanded in its turn.
+    void AppendEntity(std::string_view name, SpanKind kind, std::string& out, int depth, std::size_t where);
     void AppendCodePoint(std::string& out, char32_t c);
     void CountExpansion(std::size_t bytes, std::size_t errorPos);
 

@@ -117,7 +117,6 @@ public:
     void Member() {
         const std::uint32_t n = ++objectNo_;
         const auto kind = static_cast<std::uint8_t>(rnd_.Below(5));
-        const std::string id = Id(n);
         ObjectInfo info{};
         info.firstLine = line_;
         info.number = n;
@@ -125,7 +124,40 @@ public:
         const std::string name = std::string("egb:") + KindNames[kind];
         Line(1, "<gml:featureMember>");
         info.idLine = line_;
-        Line(2, "<" + name + " gml:id=\"" + id + "\">");
+        Line(2, "<" + name + " gml:id=\"" + Id(n) + "\">");
+        Identifier(n);
+        const int sheet = rnd_.Int(1, 40);
+        switch (kind) {
+        case 0:
+            Parcel(n, sheet);
+            break;
+        case 1:
+            Building(n, sheet);
+            break;
+        case 2:
+            Contour();
+            break;
+        case 3:
+            BoundaryPoint(n, sheet);
+            break;
+        default:
+            Address();
+            break;
+        }
+        if (rnd_.Below(4) == 0) {
+            Remark();
+        }
+        if (rnd_.Below(50) == 0) {
+            Line(3, "<!-- obiekt sprawdzony ręcznie -->");
+        }
+        Line(2, "</" + name + ">");
+        info.lastLine = line_;
+        Line(1, "</gml:featureMember>");
+        objects_.push_back(info);
+    }
+
+    // The object's identifier block and start time, common to every kind.
+    void Identifier(std::uint32_t n) {
         Line(3, "<egb:idIIP>");
         Line(4, "<egb:BT_Identyfikator>");
         Line(5, "<egb:lokalnyId>" + std::to_string(n) + "</egb:lokalnyId>");
@@ -135,88 +167,82 @@ public:
         Line(4, "</egb:BT_Identyfikator>");
         Line(3, "</egb:idIIP>");
         Line(3, "<egb:startObiekt>2016-03-21T13:22:45</egb:startObiekt>");
-        const int sheet = rnd_.Int(1, 40);
-        switch (kind) {
-        case 0: { // parcel
-            Line(3, "<egb:idDzialki>146501_1.00" + std::to_string(sheet) + "." + std::to_string(n % 900 + 1) +
-                        "/" + std::to_string(rnd_.Int(1, 9)) + "</egb:idDzialki>");
-            Geometry(rnd_.Int(5, 60));
-            Line(3, "<egb:numerKW>KR1P/000" + std::to_string(10000 + n % 89999) + "/" +
-                        std::to_string(rnd_.Int(0, 9)) + "</egb:numerKW>");
-            Line(3, "<egb:poleEwidencyjne uom=\"ha\">0." + std::to_string(rnd_.Int(1000, 9999)) +
-                        "</egb:poleEwidencyjne>");
-            Line(3, "<egb:klasouzytek>");
-            Line(4, "<egb:EGB_Klasouzytek>");
-            Line(5, std::string("<egb:OFU>") + Uses[rnd_.Below(8)] + "</egb:OFU>");
-            Line(5, "<egb:powierzchnia>0." + std::to_string(rnd_.Int(1000, 9999)) + "</egb:powierzchnia>");
-            Line(4, "</egb:EGB_Klasouzytek>");
-            Line(3, "</egb:klasouzytek>");
-            Line(3, "<egb:JRG xlink:href=\"" + LocalId(n > 10 ? n - 7 : n) + "\"/>");
-            break;
-        }
-        case 1: // building
-            Line(3, "<egb:idBudynku>146501_1.00" + std::to_string(sheet) + ".BUD." + std::to_string(n) +
-                        "</egb:idBudynku>");
-            Geometry(rnd_.Int(4, 20));
-            Line(3, "<egb:rodzajWgKST>110</egb:rodzajWgKST>");
-            Line(3, "<egb:liczbaKondygnacjiNadziemnych>" + std::to_string(rnd_.Int(1, 4)) +
-                        "</egb:liczbaKondygnacjiNadziemnych>");
-            Line(3, "<egb:dzialkaZabudowana xlink:href=\"" + LocalId(n > 3 ? n - 3 : n) + "\"/>");
-            break;
-        case 2: // land-use contour
-            Line(3, std::string("<egb:OFU>") + Uses[rnd_.Below(8)] + "</egb:OFU>");
-            Geometry(rnd_.Int(8, 120));
-            break;
-        case 3: // boundary point
-            Line(3, "<egb:geometria>");
-            Line(4,
-                 "<gml:Point gml:id=\"P" + std::to_string(n) + "\" srsName=\"urn:ogc:def:crs:EPSG::2180\">");
-            Line(5, "<gml:pos>" + PosList(1) + "</gml:pos>");
-            Line(4, "</gml:Point>");
-            Line(3, "</egb:geometria>");
-            Line(3, "<egb:idPunktu>146501_1.00" + std::to_string(sheet) + "." + std::to_string(n) +
-                        "</egb:idPunktu>");
-            Line(3, "<egb:zrodloDanychZRD>" + std::to_string(rnd_.Int(1, 9)) + "</egb:zrodloDanychZRD>");
-            break;
-        default: // address
-            Line(3, std::string("<egb:nazwaMiejscowosci>") + Places[rnd_.Below(10)] +
-                        "</egb:nazwaMiejscowosci>");
-            Line(3, std::string("<egb:nazwaUlicy>ul. ") + Streets[rnd_.Below(10)] + "</egb:nazwaUlicy>");
-            Line(3, "<egb:numerPorzadkowy>" + std::to_string(rnd_.Int(1, 200)) + "</egb:numerPorzadkowy>");
-            Line(3, "<egb:kodPocztowy>" + std::to_string(rnd_.Int(10, 99)) + "-" +
-                        std::to_string(rnd_.Int(100, 999)) + "</egb:kodPocztowy>");
-            break;
-        }
-        if (rnd_.Below(4) == 0) {
-            std::string remark = Remarks[rnd_.Below(5)];
-            std::string escaped;
-            for (char c : remark) {
-                switch (c) {
-                case '&':
-                    escaped += "&amp;";
-                    break;
-                case '<':
-                    escaped += "&lt;";
-                    break;
-                case '>':
-                    escaped += "&gt;";
-                    break;
-                case '"':
-                    escaped += "&quot;";
-                    break;
-                default:
-                    escaped += c;
-                }
+    }
+
+    void Parcel(std::uint32_t n, int sheet) {
+        Line(3, "<egb:idDzialki>146501_1.00" + std::to_string(sheet) + "." + std::to_string(n % 900 + 1) +
+                    "/" + std::to_string(rnd_.Int(1, 9)) + "</egb:idDzialki>");
+        Geometry(rnd_.Int(5, 60));
+        Line(3, "<egb:numerKW>KR1P/000" + std::to_string(10000 + n % 89999) + "/" +
+                    std::to_string(rnd_.Int(0, 9)) + "</egb:numerKW>");
+        Line(3, "<egb:poleEwidencyjne uom=\"ha\">0." + std::to_string(rnd_.Int(1000, 9999)) +
+                    "</egb:poleEwidencyjne>");
+        Line(3, "<egb:klasouzytek>");
+        Line(4, "<egb:EGB_Klasouzytek>");
+        Line(5, std::string("<egb:OFU>") + Uses[rnd_.Below(8)] + "</egb:OFU>");
+        Line(5, "<egb:powierzchnia>0." + std::to_string(rnd_.Int(1000, 9999)) + "</egb:powierzchnia>");
+        Line(4, "</egb:EGB_Klasouzytek>");
+        Line(3, "</egb:klasouzytek>");
+        Line(3, "<egb:JRG xlink:href=\"" + LocalId(n > 10 ? n - 7 : n) + "\"/>");
+    }
+
+    void Building(std::uint32_t n, int sheet) {
+        Line(3, "<egb:idBudynku>146501_1.00" + std::to_string(sheet) + ".BUD." + std::to_string(n) +
+                    "</egb:idBudynku>");
+        Geometry(rnd_.Int(4, 20));
+        Line(3, "<egb:rodzajWgKST>110</egb:rodzajWgKST>");
+        Line(3, "<egb:liczbaKondygnacjiNadziemnych>" + std::to_string(rnd_.Int(1, 4)) +
+                    "</egb:liczbaKondygnacjiNadziemnych>");
+        Line(3, "<egb:dzialkaZabudowana xlink:href=\"" + LocalId(n > 3 ? n - 3 : n) + "\"/>");
+    }
+
+    void Contour() {
+        Line(3, std::string("<egb:OFU>") + Uses[rnd_.Below(8)] + "</egb:OFU>");
+        Geometry(rnd_.Int(8, 120));
+    }
+
+    void BoundaryPoint(std::uint32_t n, int sheet) {
+        Line(3, "<egb:geometria>");
+        Line(4, "<gml:Point gml:id=\"P" + std::to_string(n) + "\" srsName=\"urn:ogc:def:crs:EPSG::2180\">");
+        Line(5, "<gml:pos>" + PosList(1) + "</gml:pos>");
+        Line(4, "</gml:Point>");
+        Line(3, "</egb:geometria>");
+        Line(3, "<egb:idPunktu>146501_1.00" + std::to_string(sheet) + "." + std::to_string(n) +
+                    "</egb:idPunktu>");
+        Line(3, "<egb:zrodloDanychZRD>" + std::to_string(rnd_.Int(1, 9)) + "</egb:zrodloDanychZRD>");
+    }
+
+    void Address() {
+        Line(3, std::string("<egb:nazwaMiejscowosci>") + Places[rnd_.Below(10)] + "</egb:nazwaMiejscowosci>");
+        Line(3, std::string("<egb:nazwaUlicy>ul. ") + Streets[rnd_.Below(10)] + "</egb:nazwaUlicy>");
+        Line(3, "<egb:numerPorzadkowy>" + std::to_string(rnd_.Int(1, 200)) + "</egb:numerPorzadkowy>");
+        Line(3, "<egb:kodPocztowy>" + std::to_string(rnd_.Int(10, 99)) + "-" +
+                    std::to_string(rnd_.Int(100, 999)) + "</egb:kodPocztowy>");
+    }
+
+    // A remark with the characters that XML escapes, written as references.
+    void Remark() {
+        std::string remark = Remarks[rnd_.Below(5)];
+        std::string escaped;
+        for (char c : remark) {
+            switch (c) {
+            case '&':
+                escaped += "&amp;";
+                break;
+            case '<':
+                escaped += "&lt;";
+                break;
+            case '>':
+                escaped += "&gt;";
+                break;
+            case '"':
+                escaped += "&quot;";
+                break;
+            default:
+                escaped += c;
             }
-            Line(3, "<egb:uwagi>" + escaped + "</egb:uwagi>");
         }
-        if (rnd_.Below(50) == 0) {
-            Line(3, "<!-- obiekt sprawdzony ręcznie -->");
-        }
-        Line(2, "</" + name + ">");
-        info.lastLine = line_;
-        Line(1, "</gml:featureMember>");
-        objects_.push_back(info);
+        Line(3, "<egb:uwagi>" + escaped + "</egb:uwagi>");
     }
 
     void Geometry(int points) {

@@ -1,0 +1,119 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// Shared by the parts of the XML reader (input, encoding, lines, values, tokenizer): the byte
+// classes of the internal encoding (UTF-8) and the small text helpers of its messages.
+
+#include "common/core/CodePage.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace engine::xmlchars {
+
+// Character classes of the bytes of the internal encoding (UTF-8), as bit flags.
+enum : std::uint16_t {
+    kNameStart = 1 << 0,
+    kName = 1 << 1,
+    kSpace = 1 << 2,
+    // Bytes that stop the copying of a text or attribute value (references, line breaks,
+    // control characters, '<', ']'), with code page 1250 output and with UTF-8 output.
+    kStopValue1250 = 1 << 3,
+    kStopValueUtf8 = 1 << 4,
+    // Bytes that stop the copying of a comment or CDATA section (control characters).
+    kStopChecked1250 = 1 << 5,
+    kStopCheckedUtf8 = 1 << 6,
+    // Bytes that stop the copying of a processing instruction or DOCTYPE.
+    kStopPlain1250 = 1 << 7,
+};
+
+constexpr std::array<std::uint16_t, 256> BuildClasses() {
+    std::array<std::uint16_t, 256> t{};
+    for (unsigned b = 0; b < 256; ++b) {
+        std::uint16_t f = 0;
+        const bool letter = (b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z');
+        const bool digit = b >= '0' && b <= '9';
+        if (letter || b == '_' || b == ':' || b >= 0x80) {
+            f |= kNameStart | kName;
+        }
+        if (digit || b == '-' || b == '.') {
+            f |= kName;
+        }
+        if (b == ' ' || b == '\t' || b == '\r' || b == '\n') {
+            f |= kSpace;
+        }
+        const bool control = b < 0x20 && b != '\t';
+        if (control || b == '&' || b == '<' || b == ']') {
+            f |= kStopValue1250 | kStopValueUtf8;
+        }
+        if (control && b != '\r' && b != '\n') {
+            f |= kStopChecked1250 | kStopCheckedUtf8;
+        }
+        if (b >= 0x80) {
+            f |= kStopValue1250 | kStopChecked1250 | kStopPlain1250;
+        }
+        if (b == 0xEF) { // first byte of U+FFFE and U+FFFF
+            f |= kStopValueUtf8 | kStopCheckedUtf8;
+        }
+        t[b] = f;
+    }
+    return t;
+}
+
+inline constexpr std::array<std::uint16_t, 256> Classes = BuildClasses();
+
+inline std::uint16_t ClassOf(char c) {
+    return Classes[static_cast<unsigned char>(c)];
+}
+
+// Advances p over bytes without any of the mask's flags.
+inline const unsigned char* SkipPlain(const unsigned char* p, const unsigned char* end, std::uint16_t mask) {
+    while (end - p >= 4) {
+        if (Classes[p[0]] & mask) {
+            return p;
+        }
+        if (Classes[p[1]] & mask) {
+            return p + 1;
+        }
+        if (Classes[p[2]] & mask) {
+            return p + 2;
+        }
+        if (Classes[p[3]] & mask) {
+            return p + 3;
+        }
+        p += 4;
+    }
+    while (p < end && !(Classes[*p] & mask)) {
+        ++p;
+    }
+    return p;
+}
+
+// True for the characters that XML allows in a document.
+inline bool IsXmlChar(char32_t c) {
+    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||
+           (c >= 0x10000 && c <= 0x10FFFF);
+}
+
+// Code page 1250 bytes of a UTF-8 literal of this file.
+inline std::string L(const char* utf8) {
+    return cp::Cp1250FromUtf8(utf8);
+}
+
+inline std::string Hex(unsigned value) {
+    static const char Digits[] = "0123456789ABCDEF";
+    std::string s = "0x";
+    s += Digits[(value >> 4) & 0xF];
+    s += Digits[value & 0xF];
+    return s;
+}
+
+// A name of the input (UTF-8) as code page 1250 text for a message, cut to a sensible length.
+inline std::string Quoted(std::string_view raw) {
+    std::string s = cp::Cp1250FromUtf8(raw.substr(0, 100));
+    return s;
+}
+
+} // namespace engine::xmlchars
