@@ -5,6 +5,7 @@
 #include "common/core/Errors.h"
 #include "common/core/Platform.h"
 #include "common/core/PrMisc.h"
+#include "engine/ObjectRangeTable.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -135,6 +136,16 @@ void FillRow(StringGrid& grid, int r, std::string line, std::int32_t n, std::int
     }
 }
 
+// The gml:id a link names when it is one of the "PL.PZGiK." ids that the range pass turns into
+// local ids, with one leading "#" dropped; empty for any other id.
+std::string_view RawGmlIdOfLink(std::string_view id) {
+    static const std::string_view pzgikPrefix = "PL.PZGiK.";
+    if (!id.empty() && id.front() == '#') {
+        id.remove_prefix(1);
+    }
+    return id.starts_with(pzgikPrefix) ? id : std::string_view();
+}
+
 } // namespace
 
 void ShowObjectLines(Workspace& ws, StringGrid& grid, std::string_view searchIdText, std::int64_t lineNo,
@@ -157,7 +168,7 @@ void ShowObjectLines(Workspace& ws, StringGrid& grid, std::string_view searchIdT
     host.SetProgressMax(ClampToInt32(static_cast<std::int64_t>(records) - 1));
     host.SetProgressPosition(0);
 
-    // The records in index order; the first one that holds the line or contains the id.
+    // The records in index order; the first one that holds the line or whose id passes idMatches.
     table.First(); // fails on a closed table
     const int fieldFirst = table.FieldIndex("Linia_Nr_Od");
     const int fieldBegin = table.FieldIndex("Linia_Poz_Od");
@@ -165,28 +176,43 @@ void ShowObjectLines(Workspace& ws, StringGrid& grid, std::string_view searchIdT
     const int fieldEnd = table.FieldIndex("Linia_Poz_Do");
     const int fieldId = table.FieldIndex("ID_Obj");
     Range range;
-    bool found = false;
-    for (std::size_t i = 0; i < records && !found; ++i) {
-        const std::size_t k = i + 1;
-        if (k % 5000 == 0) {
-            host.SetProgressPosition(ClampToInt32(static_cast<std::int64_t>(k)));
-            host.ProcessMessages();
+    const auto findRange = [&](const auto& idMatches) {
+        for (std::size_t i = 0; i < records; ++i) {
+            const std::size_t k = i + 1;
+            if (k % 5000 == 0) {
+                host.SetProgressPosition(ClampToInt32(static_cast<std::int64_t>(k)));
+                host.ProcessMessages();
+            }
+            // The cheap tests first; the offsets are read only for a record that may match.
+            const std::int32_t first = table.IntegerAt(fieldFirst, i);
+            const std::int32_t last = table.IntegerAt(fieldLast, i);
+            const bool holdsLine = lineNo > 0 && first <= lineNo && lineNo <= last;
+            if (!holdsLine && !idMatches(table.TextAt(fieldId, i))) {
+                continue;
+            }
+            const std::int64_t begin = OffsetFromFloat(table.FloatAt(fieldBegin, i));
+            const std::int64_t end = OffsetFromFloat(table.FloatAt(fieldEnd, i));
+            if (begin > 0 && end > begin) {
+                range = Range{first, last, begin, end};
+                return true;
+            }
         }
-        // The cheap tests first; the offsets are read only for a record that may match.
-        const std::int32_t first = table.IntegerAt(fieldFirst, i);
-        const std::int32_t last = table.IntegerAt(fieldLast, i);
-        const bool holdsLine = lineNo > 0 && first <= lineNo && lineNo <= last;
-        if (!holdsLine &&
-            (searchId.empty() ||
-             table.TextAt(fieldId, i).substr(0, ShortTextMax).find(searchId) == std::string_view::npos)) {
-            continue;
-        }
-        const std::int64_t begin = OffsetFromFloat(table.FloatAt(fieldBegin, i));
-        const std::int64_t end = OffsetFromFloat(table.FloatAt(fieldEnd, i));
-        if (begin > 0 && end > begin) {
-            range = Range{first, last, begin, end};
-            found = true;
-        }
+        return false;
+    };
+    bool found = findRange([&searchId](std::string_view id) {
+        return !searchId.empty() && id.substr(0, ShortTextMax).find(searchId) != std::string_view::npos;
+    });
+    // A link of an export in the 2021 form names its target by the raw gml:id, while the table
+    // holds the local id that the range pass made of it. A link that found nothing is looked up
+    // once more by that local id, which a record must then hold whole (as far as its field
+    // keeps): a part of it would also match the ids that merely begin with it.
+    const std::string_view rawId = RawGmlIdOfLink(searchId);
+    if (!found && (origin == LookupFromGml || origin == LookupFromLink) && !rawId.empty()) {
+        const ShortText localId = LocalIdFromGmlId(rawId);
+        const std::size_t fieldSize = table.Field(fieldId).size;
+        const std::string_view wanted =
+            std::string_view(localId).substr(0, fieldSize > 0 ? fieldSize : localId.size());
+        found = findRange([wanted](std::string_view id) { return id == wanted; });
     }
 
     if (found) {

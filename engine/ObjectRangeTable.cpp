@@ -108,15 +108,25 @@ std::string_view Trimmed(std::string_view s) {
     return s;
 }
 
-// The local id of a "gml:id" line, made in `out` (whose storage is reused from line to line).
-void LocalIdInto(std::string_view line, ShortText& out) {
+// A control character that the range table's XML file cannot hold (every code below 32 but tab,
+// CR and LF). Such a character reaches an id only from a comment or processing instruction whose
+// text quotes a "gml:id" line; it is stored as "?" so that the table can still be saved.
+bool UnstorableInId(char c) {
+    const auto b = static_cast<unsigned char>(c);
+    return b < 0x20 && c != '\t' && c != '\r' && c != '\n';
+}
+
+// The local id of a trimmed gml:id value, made in `out` (whose storage is reused from line to line).
+void LocalIdOfValue(std::string_view v, ShortText& out) {
     static const std::string_view pzgikPrefix = "PL.PZGiK.";
     static const std::string_view urnPrefix = "urn:pzgik:id:";
-    const std::size_t eq = line.find('=');
-    const std::string_view v =
-        eq == std::string_view::npos ? std::string_view() : Trimmed(line.substr(eq + 1));
     if (v.substr(0, pzgikPrefix.size()) != pzgikPrefix) {
         out.assign(v.substr(0, ShortTextMax));
+        for (char& c : out) {
+            if (UnstorableInId(c)) {
+                c = '?';
+            }
+        }
         return;
     }
     // The last 20 characters are a time stamp of the record's version: a fixed count is cut.
@@ -125,8 +135,14 @@ void LocalIdInto(std::string_view line, ShortText& out) {
         Trimmed(v.substr(0, v.size() > 20 ? v.size() - 20 : 0).substr(0, ShortTextMax));
     out.assign(urnPrefix);
     for (const char c : kept.substr(0, ShortTextMax - urnPrefix.size())) {
-        out.push_back(c == '_' ? ':' : c);
+        out.push_back(c == '_' ? ':' : UnstorableInId(c) ? '?' : c);
     }
+}
+
+// The local id of a "gml:id" line: that of the trimmed text after the line's first "=".
+void LocalIdInto(std::string_view line, ShortText& out) {
+    const std::size_t eq = line.find('=');
+    LocalIdOfValue(eq == std::string_view::npos ? std::string_view() : Trimmed(line.substr(eq + 1)), out);
 }
 
 RangeFields FindRangeFields(const VirtualTable& table) {
@@ -161,6 +177,12 @@ bool AddRangeRecord(VirtualTable& table, const RangeFields& fields, const Pendin
 ShortText LocalIdFromListingLine(std::string_view line) {
     ShortText id;
     LocalIdInto(line, id);
+    return id;
+}
+
+ShortText LocalIdFromGmlId(std::string_view value) {
+    ShortText id;
+    LocalIdOfValue(Trimmed(value), id);
     return id;
 }
 

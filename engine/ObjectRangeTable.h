@@ -39,8 +39,12 @@ bool AddLinePositionRecord(VirtualTable& table, const PendingRange& range);
 
 // The local id of a listing line that holds "[I4-T06] gml:id": the trimmed text after the
 // line's first "="; an id beginning with "PL.PZGiK." loses its last 20 characters, gets ":" for
-// every "_" and "urn:pzgik:id:" in front. At most 255 characters.
+// every "_" and "urn:pzgik:id:" in front. At most 255 characters; a control character that the
+// range table's XML file cannot hold becomes "?".
 ShortText LocalIdFromListingLine(std::string_view line);
+
+// The local id that the range pass makes of a gml:id value (trimmed first), as above.
+ShortText LocalIdFromGmlId(std::string_view value);
 
 // The range pass over the annotated listing, fed with its bytes in blocks of any size. Lines end
 // at LF (a CR before it belongs to the line end, a lone CR is part of the line). Offsets count

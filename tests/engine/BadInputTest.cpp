@@ -270,6 +270,10 @@ const char* const kFixtureMarks = ",!!,!,-,!!,";
 TEST(BadInput, GmlFileEndsWithItsErrorOrAWarning) {
     const std::string gml = Fixture("dzialki.gml");
     const std::size_t close = gml.find("</egb:idDzialki>");
+    const std::size_t objectEnd = gml.find("    </egb:EGB_DzialkaEwidencyjna>");
+    // A processing instruction (whose text the reader passes on as it stands) that quotes an id
+    // line with control characters.
+    const std::string quotedId = std::string("    <?uwaga [I4-T06] gml:id = a\x01") + "b\x1f?>\r\n";
     const std::vector<Case> cases = {
         {"plain text", Path::Fresh, Replace(".gml", "to nie jest plik XML\r\n"), "", kNoObject, 6},
         {"empty", Path::Fresh, Replace(".gml", ""), "", kNoObject, 6},
@@ -278,6 +282,9 @@ TEST(BadInput, GmlFileEndsWithItsErrorOrAWarning) {
         {"a mismatched closing tag", Path::Fresh,
          Replace(".gml", gml.substr(0, close) + "</egb:idDzialkx>" + gml.substr(close + 16)), "nie pasuje",
          ""},
+        {"control characters in a quoted id line", Path::Fresh,
+         Replace(".gml", gml.substr(0, objectEnd) + quotedId + gml.substr(objectEnd)), "", "", 6, "r.csv",
+         false, kFixtureMarks},
         {"an entity bomb", Path::Fresh, Replace(".gml", EntityBomb()), "encji", ""},
         {"an outside file through an entity", Path::Fresh,
          Replace(".gml", "<?xml version=\"1.0\"?>\n<!DOCTYPE r [<!ENTITY e SYSTEM "

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "engine/ObjectLookup.h"
 
+#include "engine/AnalysisDriver.h"
+
 #include "RecordingHost.h"
 
 #include <gtest/gtest.h>
@@ -239,6 +241,62 @@ TEST(ObjectLookup, FailuresLeaveTheGridUsable) {
     EXPECT_EQ(f.host.info, std::vector<std::string>{"Wyszukiwanie ..."});
     f.Write(ThreeMembers());
     EXPECT_EQ(f.Show("", 5000).size(), 6u);
+}
+
+// An export in the 2021 form: a link holds the raw gml:id of its target, with or without "#",
+// while the range table holds the local id made of it. A link that finds nothing by its value is
+// looked up once more by that local id; other origins and every look-up that finds a record by
+// its value are as before.
+TEST(ObjectLookup, LinksOfA2021ExportFindTheirObjects) {
+    const std::string jrg = "PL.PZGiK.179.EGiB_706074de-a102-4b16-b0b9-6e3c41d7b098_2023-04-27T14-58-22";
+    const std::string plot = "PL.PZGiK.179.EGiB_0b1c5e8a-93f2-4d6e-8a17-5c2f9e4d1a3b_2023-05-02T09-10-11";
+    const std::string building = "PL.PZGiK.179.EGiB_10_2023-05-03T08-00-00";
+    const std::string address = "PL.PZGiK.179.EGiB_1_2023-05-03T08-00-00";
+    struct Case {
+        std::string id;
+        std::uint8_t origin;
+        std::string shown; // the gml:id of the object shown; empty: none
+    };
+    const std::vector<Case> cases = {
+        {jrg, engine::LookupFromGml, jrg},
+        {jrg, engine::LookupFromLink, jrg},
+        {"#" + plot, engine::LookupFromGml, plot},
+        {"##" + plot, engine::LookupFromGml, ""}, // one "#" only
+        {jrg, engine::LookupFromReport, ""},
+        {jrg, engine::LookupFromSearch, ""},
+        // The whole local id: not the building's ...EGiB:10, which stands first and begins with it.
+        {address, engine::LookupFromLink, address},
+        // Another version of the object (the last 20 characters differ) leads to it too.
+        {"PL.PZGiK.179.EGiB_1_2099-12-31T23-59-59", engine::LookupFromGml, address},
+        {"PL.PZGiK.179.EGiB_706074de-a102-4b16-b0b9-6e3c41d7b098", engine::LookupFromGml, ""},
+        {"PL.PZGiK.179.EGiB_99_2023-05-03T08-00-00", engine::LookupFromGml, ""},
+        // Found by their value as before: a local id, a part of one.
+        {"urn:pzgik:id:PL.PZGiK.179.EGiB:706074de-a102-4b16-b0b9-6e3c41d7b098", engine::LookupFromGml, jrg},
+        {"EGiB:1", engine::LookupFromGml, building},
+        {"EGiB:1", engine::LookupFromSearch, building},
+    };
+    Fixture f;
+    testing_support::WriteBytes(
+        f.dir.File("obreb.gml"),
+        testing_support::ReadBytes(std::string(GK_TEST_DATA_DIR) + "/report/egib2021.gml"));
+    testing_support::WriteBytes(
+        f.dir.File("obreb.csv"),
+        testing_support::ReadBytes(std::string(GK_TEST_DATA_DIR) + "/report/egib2021.csv"));
+    engine::FAnalizaClick(f.ws);
+    ASSERT_EQ(f.ws.VT_Linia_Poz.RecordCount(), 4u);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id + " from " + std::to_string(c.origin));
+        const auto rows = f.Show(c.id, 0, c.origin);
+        if (c.shown.empty()) {
+            EXPECT_TRUE(rows.empty());
+            continue;
+        }
+        ASSERT_FALSE(rows.empty());
+        EXPECT_NE(rows[2].find("|[I4-T06]|         gml:id = " + c.shown), std::string::npos) << rows[2];
+        for (const auto& row : rows) {
+            EXPECT_EQ(row.front(), '|') << row; // a look-up by id marks no line
+        }
+    }
 }
 
 } // namespace

@@ -250,9 +250,21 @@ TEST(ObjectRangeTable, LocalIdRule) {
         {"linia 4 [I4-T06] gml:id", ""},
         {"linia 4 [I4-T06] gml:id =   a b\t", "a b"},
         {"linia 4 [I4-T06] gml:id = pl.pzgik.1_2", "pl.pzgik.1_2"}, // the prefix is case-sensitive
+        // Control characters that the table's XML file cannot hold (from a processing
+        // instruction quoting an id line) are stored as "?"; tab and CR can be written and stay.
+        {"linia 4 [I3-T14] uwaga [I4-T06] gml:id = a\x01z\x1f\x0b\tb\rc", "a?z??\tb\rc"},
+        {"linia 4 [I4-T06] gml:id = PL.PZGiK.1.A\x02_1\x1b"
+         "x_2016-03-21T13-22-45",
+         "urn:pzgik:id:PL.PZGiK.1.A?:1?x"},
     };
     for (const auto& [line, id] : cases) {
         EXPECT_EQ(engine::LocalIdFromListingLine(line), id) << line;
+        // The same routine makes the local id of a bare gml:id value.
+        const std::string_view text(line);
+        const std::size_t eq = text.find('=');
+        if (eq != std::string_view::npos) {
+            EXPECT_EQ(engine::LocalIdFromGmlId(text.substr(eq + 1)), id) << line;
+        }
     }
     const std::string longValue(300, 'v');
     EXPECT_EQ(engine::LocalIdFromListingLine("gml:id = " + longValue), longValue.substr(0, 255));

@@ -34,6 +34,13 @@ if grep -q '^[!=]' "$dir/rows"; then
   exit 1
 fi
 
+# A link that holds the raw gml:id of its target (as exports of the 2021 schema write it), with
+# or without "#", leads to that object; a report entry's look-up by the raw value finds nothing.
+raw=$(grep -F '[I4-T06] gml:id = PL.PZGiK.1465.EGIB_2_' "$dir/obreb.txt" | sed 's/.* gml:id = //' | tr -d '\r')
+"$run" lookup "$dir/obreb.csv" --id "$raw" --origin 2 2>/dev/null | grep -q -F "gml:id = $raw"
+"$run" lookup "$dir/obreb.csv" --id "#$raw" --origin 3 2>/dev/null | grep -q -F "gml:id = $raw"
+[ -z "$("$run" lookup "$dir/obreb.csv" --id "$raw" --origin 1 2>/dev/null)" ]
+
 # Without an analysis both commands end with exit code 1.
 for command in "search $dir/none.csv x" "lookup $dir/none.csv --line 1"; do
   # shellcheck disable=SC2086 # the words of the command line are meant to split
