@@ -24,12 +24,16 @@ ShortText HrefTargetId(std::string_view cellText) {
 }
 
 ShortText PhraseOfObjectLine(std::string_view cellText) {
-    ShortText s = ToShort(TrimText(cellText));
-    if (s.starts_with(HrefCellPrefix)) {
-        std::string rest = s.substr(HrefCellPrefix.size());
-        CutToken(rest, HrefValueEnd, s);
+    // The value is taken from the whole line and only the phrase is cut to 255: a cut before
+    // would leave a long link's value with a piece of its end mark.
+    std::string line = TrimText(cellText);
+    if (!line.starts_with(HrefCellPrefix)) {
+        return ToShort(line);
     }
-    return s;
+    std::string rest = line.substr(HrefCellPrefix.size());
+    ShortText phrase;
+    CutToken(rest, HrefValueEnd, phrase);
+    return phrase;
 }
 
 std::string EntryTextForInfo(std::string_view cellText) {

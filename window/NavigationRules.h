@@ -22,8 +22,8 @@ bool IsLinkCell(std::string_view cellText);
 // and one leading "#" dropped.
 ShortText HrefTargetId(std::string_view cellText);
 
-// The search phrase the pop-up menu takes from an object line: the trimmed line (at most 255
-// characters); of an xlink:href line only the value, with a leading "#" kept.
+// The search phrase the pop-up menu takes from an object line: the trimmed line; of an xlink:href
+// line only the value, with a leading "#" kept. The phrase is cut to 255 characters.
 ShortText PhraseOfObjectLine(std::string_view cellText);
 
 // A report entry's text as the information memo shows it: every CR becomes CR LF.

@@ -72,6 +72,15 @@ void NavigationRulesTest::SearchPhrase_data() {
         << QByteArray("x xlink:href = <B><U>a</U></B>") << QByteArray("x xlink:href = <B><U>a</U></B>");
     QTest::newRow("empty line") << QByteArray("   ") << QByteArray();
     QTest::newRow("cut to 255") << QByteArray(300, 'z') << QByteArray(255, 'z');
+    // The value is taken before the cut: a long link value loses nothing of its own up to 255
+    // characters and takes no piece of the end mark.
+    const QByteArray value230 = "#PL.PZGiK.179.EGiB_" + QByteArray(211, 'v');
+    QTest::newRow("230-character href value")
+        << (QByteArray("      xlink:href = <B><U>") + value230 + "</U></B>") << value230;
+    QTest::newRow("href value over 255 cut")
+        << (QByteArray("xlink:href = <B><U>") + QByteArray(300, 'v') + "</U></B>") << QByteArray(255, 'v');
+    QTest::newRow("href value of exactly 255")
+        << (QByteArray("xlink:href = <B><U>") + QByteArray(255, 'v') + "</U></B>") << QByteArray(255, 'v');
 }
 
 void NavigationRulesTest::SearchPhrase() {
