@@ -66,6 +66,12 @@ Navigation::Navigation(TF_GML_E_Kavel& window) : QObject(&window), w_(window) {
     for (GridView* view : {w_.Br_CSV, w_.Br_GML, w_.Br_Link, w_.Br_Szukaj}) {
         ConnectGrid(view);
     }
+    // Br_CSV has a current row from the moment it is filled: its first data row. Navigation reads
+    // it to bring back the current entry's text after a link is followed.
+    GridModel& report = w_.Br_CSV->Model();
+    connect(&report, &QAbstractItemModel::modelReset, this, [this] { KeepCurrentReportRow(); });
+    connect(&report, &QAbstractItemModel::rowsInserted, this, [this] { KeepCurrentReportRow(); });
+    KeepCurrentReportRow();
     w_.Memo2->installEventFilter(this);
     connect(w_.M_Kopiuj, &QAction::triggered, this, [this] { M_KopiujClick(); });
     connect(w_.M_Szukaj, &QAction::triggered, this, [this] { M_SzukajClick(); });
@@ -110,6 +116,14 @@ bool Navigation::eventFilter(QObject* watched, QEvent* event) {
     // A click anywhere on a grid, its header row included, makes it the grid clicked last.
     if (event->type() == QEvent::MouseButtonPress &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        // The check box takes the press for itself, so the view would leave the old row current.
+        if (watched == w_.Br_CSV->viewport()) {
+            const QModelIndex index =
+                w_.Br_CSV->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+            if (index.isValid() && (index.flags() & Qt::ItemIsUserCheckable)) {
+                w_.Br_CSV->setCurrentIndex(index);
+            }
+        }
         for (GridView* view : {w_.Br_CSV, w_.Br_GML, w_.Br_Link, w_.Br_Szukaj}) {
             for (const QTableView* part : {static_cast<QTableView*>(view), view->FixedColumnView()}) {
                 if (part != nullptr && (watched == part->viewport() || watched == part->horizontalHeader())) {
@@ -119,6 +133,13 @@ bool Navigation::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QObject::eventFilter(watched, event);
+}
+
+void Navigation::KeepCurrentReportRow() {
+    GridView& view = *w_.Br_CSV;
+    if (!view.currentIndex().isValid() && view.Model().rowCount() > 0) {
+        view.setCurrentIndex(view.Model().index(0, std::min(LineColumn, view.Model().columnCount() - 1)));
+    }
 }
 
 void Navigation::CellClicked(GridView* view, int row, int col) {

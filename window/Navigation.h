@@ -46,6 +46,8 @@ protected:
 
 private:
     void ConnectGrid(GridView* view);
+    // Makes the first data row of Br_CSV current when it has no current row.
+    void KeepCurrentReportRow();
     void CellClicked(GridView* view, int row, int col);
     void CellDoubleClicked(GridView* view, int row, int col);
     void CellRightClicked(GridView* view, int row, int col);

@@ -167,6 +167,7 @@ private slots:
     void EntryToItsObject();
     void FollowingLinks();
     void SearchHitToItsObject();
+    void CurrentReportRow();
     void NoSecondLookUpWhileOneRuns();
 };
 
@@ -304,6 +305,9 @@ void NavigationTest::MenuPutsThePhrase_data() {
                                                      << "<egb:idDzialki>";
     QTest::newRow("Polish letters") << "  Łódź"
                                     << "Łódź";
+    const QString longValue = QStringLiteral("PL.PZGiK.179.EGiB_") + QString(212, QLatin1Char('v'));
+    QTest::newRow("href value of 230 characters")
+        << QStringLiteral("    xlink:href = <B><U>") + longValue + QStringLiteral("</U></B>") << longValue;
 }
 
 // "Wstaw do frazy szukania": the phrase stands in FFraza, the hits are gone, the search page is
@@ -460,6 +464,33 @@ void NavigationTest::SearchHitToItsObject() {
     QCOMPARE(f.w->Memo1->toPlainText(), QString());
     f.DoubleClick(f.w->Br_Szukaj, 2, 1);
     QCOMPARE(f.Column(ws.Br_GML, 1), QString());
+}
+
+// Br_CSV has a current row from the moment it is filled, and a click on a row's check box makes
+// that row current: a link followed afterwards brings back that entry's text.
+void NavigationTest::CurrentReportRow() {
+    Analysed f;
+    engine::Workspace& ws = f.w->Workspace();
+    FillReport(ws.Br_CSV, {{"!", "5", "", "pierwszy"}, {"", "10", "", "drugi"}});
+    QCOMPARE(f.w->Br_CSV->CurrentGridRow(), 1);
+    // A search hit's object, then its link, without any click on Br_CSV.
+    f.w->AOP1->SetActivePage(f.w->AOP1_Szukaj);
+    ws.Br_Szukaj.SetRowCount(3);
+    ws.Br_Szukaj.SetCell(1, 1, "5");
+    f.DoubleClick(f.w->Br_Szukaj, 1, 1);
+    QCOMPARE(f.Column(ws.Br_GML, 1), QStringLiteral("3|4|4|5|5|6|7|"));
+    f.DoubleClick(f.w->Br_GML, 4, 3);
+    QCOMPARE(f.Column(ws.Br_Link, 1), QStringLiteral("8|9|9|10|10|10|11|12|"));
+    QCOMPARE(f.w->Memo1->toPlainText(), QStringLiteral("pierwszy"));
+    // Ticking the second entry makes it current.
+    QTest::mouseClick(f.w->Br_CSV->viewport(), Qt::LeftButton, {}, CellCentre(f.w->Br_CSV, 2, 4));
+    QVERIFY(ws.Br_CSV.IsChecked(4, 2));
+    QCOMPARE(f.w->Br_CSV->CurrentGridRow(), 2);
+    f.DoubleClick(f.w->Br_GML, 4, 3);
+    QCOMPARE(f.w->Memo1->toPlainText(), QStringLiteral("drugi"));
+    // A report filled anew starts again at its first row.
+    FillReport(ws.Br_CSV, {{"", "4", "", "trzeci"}, {"", "4", "", "czwarty"}});
+    QCOMPARE(f.w->Br_CSV->CurrentGridRow(), 1);
 }
 
 // A double click that arrives while a look-up runs (the look-up lets pending events through)
