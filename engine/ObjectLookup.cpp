@@ -168,7 +168,7 @@ void ShowObjectLines(Workspace& ws, StringGrid& grid, std::string_view searchIdT
     host.SetProgressMax(ClampToInt32(static_cast<std::int64_t>(records) - 1));
     host.SetProgressPosition(0);
 
-    // The records in index order; the first one that holds the line or whose id passes idMatches.
+    // The records in index order; the first one that holds the line or whose id idMatches accepts.
     table.First(); // fails on a closed table
     const int fieldFirst = table.FieldIndex("Linia_Nr_Od");
     const int fieldBegin = table.FieldIndex("Linia_Poz_Od");
@@ -187,7 +187,7 @@ void ShowObjectLines(Workspace& ws, StringGrid& grid, std::string_view searchIdT
             const std::int32_t first = table.IntegerAt(fieldFirst, i);
             const std::int32_t last = table.IntegerAt(fieldLast, i);
             const bool holdsLine = lineNo > 0 && first <= lineNo && lineNo <= last;
-            if (!holdsLine && !idMatches(table.TextAt(fieldId, i))) {
+            if (!holdsLine && !idMatches(i)) {
                 continue;
             }
             const std::int64_t begin = OffsetFromFloat(table.FloatAt(fieldBegin, i));
@@ -199,8 +199,9 @@ void ShowObjectLines(Workspace& ws, StringGrid& grid, std::string_view searchIdT
         }
         return false;
     };
-    bool found = findRange([&searchId](std::string_view id) {
-        return !searchId.empty() && id.substr(0, ShortTextMax).find(searchId) != std::string_view::npos;
+    bool found = findRange([&](std::size_t i) {
+        return !searchId.empty() &&
+               table.TextAt(fieldId, i).substr(0, ShortTextMax).find(searchId) != std::string_view::npos;
     });
     // A link of an export in the 2021 form names its target by the raw gml:id, while the table
     // holds the local id that the range pass made of it. A link that found nothing is looked up
@@ -212,7 +213,7 @@ void ShowObjectLines(Workspace& ws, StringGrid& grid, std::string_view searchIdT
         const std::size_t fieldSize = table.Field(fieldId).size;
         const std::string_view wanted =
             std::string_view(localId).substr(0, fieldSize > 0 ? fieldSize : localId.size());
-        found = findRange([wanted](std::string_view id) { return id == wanted; });
+        found = findRange([&](std::size_t i) { return table.TextAt(fieldId, i) == wanted; });
     }
 
     if (found) {
