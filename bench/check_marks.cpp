@@ -58,15 +58,17 @@ int main(int argc, char** argv) {
     ws.Br_CSV.BeginUpdate();
     ws.Br_CSV.SetRowCount(rows + 1);
     for (int r = 1; r <= rows; ++r) {
-        ws.Br_CSV.AddCheckBox(engine::CheckMarksColumn, r, false);
+        ws.Br_CSV.AddCheckBox(engine::ReportColumn::Check, r, false);
     }
     ws.Br_CSV.EndUpdate();
 
-    const auto click = [&ws, rows] { engine::Br_CSVCheckBoxClick(ws, engine::CheckMarksColumn, rows, true); };
-    ws.Br_CSV.SetChecked(engine::CheckMarksColumn, rows, true);
+    const auto click = [&ws, rows] {
+        engine::Br_CSVCheckBoxClick(ws, engine::ReportColumn::Check, rows, true);
+    };
+    ws.Br_CSV.SetChecked(engine::ReportColumn::Check, rows, true);
     const double oneTick = Best(click);
     for (int r = 1; r <= rows; ++r) {
-        ws.Br_CSV.SetChecked(engine::CheckMarksColumn, r, true);
+        ws.Br_CSV.SetChecked(engine::ReportColumn::Check, r, true);
     }
     const double allTicked = Best(click);
     std::string bytes;

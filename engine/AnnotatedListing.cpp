@@ -190,11 +190,6 @@ std::int32_t KiloBytes(std::int64_t bytes) {
 
 } // namespace
 
-int TokenKindCode(TokenKind kind) {
-    const int k = static_cast<int>(kind);
-    return k > static_cast<int>(TokenKind::tkDocType) ? 99 : k + 1;
-}
-
 std::string LineTag(int depth, TokenKind kind) {
     char buf[32];
     char* w = buf;

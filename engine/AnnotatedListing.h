@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "engine/GridVocabulary.h"
 #include "engine/Workspace.h"
 #include "engine/XmlReader.h"
 
@@ -18,9 +19,6 @@ namespace engine {
 // The line of dashes that stands, after an empty line, before every member of the root.
 inline constexpr std::string_view ListingSeparator =
     "----------------------------------------------------------------------------------------";
-
-// The two-digit code of a token kind in a tag: the kind plus one, 99 beyond the known kinds.
-int TokenKindCode(TokenKind kind);
 
 // The tag text of a token line, e.g. "[I2-T05]" (depth taken modulo 256).
 std::string LineTag(int depth, TokenKind kind);

@@ -9,7 +9,7 @@ namespace engine {
 std::string CheckMarksText(const StringGrid& reportGrid) {
     std::string text;
     for (int row = 1; row < reportGrid.RowCount(); ++row) {
-        if (reportGrid.IsChecked(CheckMarksColumn, row)) {
+        if (reportGrid.IsChecked(ReportColumn::Check, row)) {
             text += IntToStrShort(row);
             text += "\r\n";
         }

@@ -1,15 +1,13 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "engine/GridVocabulary.h"
 #include "engine/StringGrid.h"
 #include "engine/Workspace.h"
 
 #include <string>
 
 namespace engine {
-
-// Column of Br_CSV that holds the check boxes ("Spr").
-inline constexpr int CheckMarksColumn = 4;
 
 // The content of a CheckMarksFile for the ticked boxes of Br_CSV: the numbers of the ticked
 // data rows in ascending order, each followed by CR LF; empty when none is ticked.

@@ -5,6 +5,7 @@
 #include "common/core/Errors.h"
 #include "common/core/Platform.h"
 #include "common/core/PrMisc.h"
+#include "engine/GridVocabulary.h"
 #include "engine/ObjectRangeTable.h"
 
 #include <fcntl.h>
@@ -100,7 +101,6 @@ std::string ReadBlock(const ShortText& listing, std::int64_t begin, std::int64_t
 // Writes the row of one token line (already cut to its examined length) into row r.
 void FillRow(StringGrid& grid, int r, std::string line, std::int32_t n, std::int64_t lineNo,
              std::uint8_t origin) {
-    static const std::string kLinkName = "xlink:href = ";
     const std::size_t tagStart = line.find("[I");
     std::int64_t depth = 0;
     if (tagStart != std::string::npos) {
@@ -114,24 +114,26 @@ void FillRow(StringGrid& grid, int r, std::string line, std::int32_t n, std::int
         line.insert(tagEnd + 2,
                     RepeatChar(' ', static_cast<std::int32_t>(std::clamp<std::int64_t>(2 * depth, 0, 255))));
     }
-    const std::size_t link = line.find(kLinkName);
+    const std::size_t link = line.find(LinkName);
     if (link != std::string::npos) {
-        line.insert(link + kLinkName.size(), "<B><U>");
-        line += "</U></B>";
+        line.insert(link + LinkName.size(), LinkValueStart);
+        line += LinkValueEnd;
     }
     if (n == lineNo && lineNo != 0) {
-        grid.SetCell(0, r, origin >= LookupFromReport && origin <= LookupFromLink ? "!" : "=");
+        grid.SetCell(ObjectColumn::Mark, r,
+                     origin >= LookupFromReport && origin <= LookupFromLink ? TargetMark : FoundMark);
     }
-    grid.SetCell(1, r, IntToStrShort(n));
+    grid.SetCell(ObjectColumn::Line, r, IntToStrShort(n));
     if (tagEnd != std::string::npos) {
         if (tagStart != std::string::npos && tagStart <= tagEnd) {
-            grid.SetCell(2, r, std::string_view(line).substr(tagStart, tagEnd + 1 - tagStart));
+            grid.SetCell(ObjectColumn::Tag, r,
+                         std::string_view(line).substr(tagStart, tagEnd + 1 - tagStart));
         }
-        grid.SetCell(3, r, std::string_view(line).substr(tagEnd + 1));
+        grid.SetCell(ObjectColumn::Text, r, std::string_view(line).substr(tagEnd + 1));
     } else {
         // A line with "linia " but no tag: the text after its number.
         const std::size_t blank = line.find(' ', 6);
-        grid.SetCell(3, r,
+        grid.SetCell(ObjectColumn::Text, r,
                      blank == std::string::npos ? std::string_view() : std::string_view(line).substr(blank));
     }
 }

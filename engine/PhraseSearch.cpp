@@ -7,6 +7,7 @@
 #include "common/core/PrMisc.h"
 #include "engine/AnalysisDriver.h"
 #include "engine/ByteSearch.h"
+#include "engine/GridVocabulary.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -361,10 +362,10 @@ public:
     void OnHit(std::string_view line) override {
         const int r = grid_.RowCount() - 1;
         std::string_view rest = line.size() > 6 ? line.substr(6) : std::string_view();
-        grid_.SetCell(0, r, IntToStrShort(r));
-        grid_.SetCell(1, r, CutWord(rest));
+        grid_.SetCell(SearchColumn::Number, r, IntToStrShort(r));
+        grid_.SetCell(SearchColumn::Line, r, CutWord(rest));
         CutWord(rest); // the line's tag
-        grid_.SetCell(2, r, Trimmed(rest));
+        grid_.SetCell(SearchColumn::Text, r, Trimmed(rest));
         grid_.SetRowCount(r + 2);
         host_.ProcessMessages();
     }
@@ -427,8 +428,8 @@ void FSzukajClick(Workspace& ws) {
     static const std::string kTime = "Czas: ";
     static const std::string kCount = cp::Cp1250FromUtf8(", Ilość: ");
     const int r = grid.RowCount() - 1;
-    grid.SetCell(1, r, "Koniec");
-    grid.SetCell(2, r,
+    grid.SetCell(SearchColumn::Line, r, "Koniec");
+    grid.SetCell(SearchColumn::Text, r,
                  kTime +
                      ElapsedTimeText(std::chrono::duration_cast<std::chrono::milliseconds>(
                                          std::chrono::steady_clock::now() - start)

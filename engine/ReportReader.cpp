@@ -5,6 +5,7 @@
 #include "common/core/Errors.h"
 #include "common/core/Platform.h"
 #include "common/core/PrMisc.h"
+#include "engine/GridVocabulary.h"
 #include "engine/NotepadFile.h"
 #include "engine/TableFiles.h"
 #include "engine/TextLines.h"
@@ -108,11 +109,11 @@ bool Contains(std::string_view s, std::string_view what) {
 std::string_view SeverityMark(std::int32_t waga) {
     switch (waga) {
     case SeverityCritical:
-        return "!!";
+        return CriticalMark;
     case SeverityNonCritical:
-        return "!";
+        return NonCriticalMark;
     case SeverityNotVerified:
-        return "-";
+        return NotVerifiedMark;
     default:
         return {};
     }
@@ -216,7 +217,7 @@ void ApplyCheckMarks(StringGrid& grid, std::string_view checkMarksPath) {
     while (reader.Next(line)) {
         const std::int32_t row = StrToIntShort(line.substr(0, ShortTextMax));
         if (row >= 1 && row < grid.RowCount()) {
-            grid.SetChecked(4, row, true);
+            grid.SetChecked(ReportColumn::Check, row, true);
         }
     }
 }
@@ -389,16 +390,16 @@ void FillReportGrid(Workspace& ws) {
     for (std::size_t p = 0; p < count; ++p) {
         const int row = static_cast<int>(p + 1);
         ProgressPoint(host, row, max);
-        grid.SetCell(0, row, SeverityMark(table.IntegerAt(waga, p)));
+        grid.SetCell(ReportColumn::Severity, row, SeverityMark(table.IntegerAt(waga, p)));
         const std::int32_t line = table.IntegerAt(linia, p);
         if (line > 0) {
             const auto n = std::snprintf(number, sizeof number, "%d", line);
-            grid.SetCell(1, row, std::string_view(number, static_cast<std::size_t>(n)));
+            grid.SetCell(ReportColumn::Line, row, std::string_view(number, static_cast<std::size_t>(n)));
         }
-        grid.SetCell(2, row, table.TextAt(idObj, p));
+        grid.SetCell(ReportColumn::Id, row, table.TextAt(idObj, p));
         text.assign(table.TextAt(opis, p));
         std::replace(text.begin(), text.end(), ';', '\r');
-        grid.SetCell(3, row, text);
+        grid.SetCell(ReportColumn::Description, row, text);
         grid.AddCheckBox(4, row, false);
     }
 }
@@ -414,7 +415,7 @@ void LoadErrorReport(Workspace& ws, std::string_view basePath) {
     {
         BatchUpdate update(grid);
         grid.Empty();
-        grid.SetColCount(5);
+        grid.SetColCount(ReportColumn::Count);
 
         if (!platform::FileExists(cachePath)) {
             if (ParseReportFile(ws, base + ".csv") > 0) {

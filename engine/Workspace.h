@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "engine/GridVocabulary.h"
 #include "engine/Host.h"
 #include "engine/StringGrid.h"
 #include "engine/VirtualTable.h"
@@ -25,12 +26,13 @@ struct Workspace {
     }
 
     Host& host;
-    StringGrid Br_CSV{5, 2};    // report entries: S, Linia, ID Lokalny, Opis błędu, Spr
-    StringGrid Br_GML{4, 2};    // lines of the object of an entry or a hit: S, Linia, Tag, Treść
-    StringGrid Br_Link{4, 2};   // lines of a linked object: S, Linia, Tag, Treść
-    StringGrid Br_Szukaj{3, 2}; // search hits: S, Linia, Znaleziono
-    VirtualTable VT_CSV;        // report rows, in report order (closed until an analysis)
-    VirtualTable VT_Linia_Poz;  // object line ranges, in the order of Linia_Nr_Od (closed until an analysis)
+    StringGrid Br_CSV{ReportColumn::Count, 2}; // report entries: S, Linia, ID Lokalny, Opis błędu, Spr
+    StringGrid Br_GML{ObjectColumn::Count,
+                      2}; // lines of the object of an entry or a hit: S, Linia, Tag, Treść
+    StringGrid Br_Link{ObjectColumn::Count, 2};   // lines of a linked object: S, Linia, Tag, Treść
+    StringGrid Br_Szukaj{SearchColumn::Count, 2}; // search hits: S, Linia, Znaleziono
+    VirtualTable VT_CSV;                          // report rows, in report order (closed until an analysis)
+    VirtualTable VT_Linia_Poz; // object line ranges, in the order of Linia_Nr_Od (closed until an analysis)
 };
 
 } // namespace engine

@@ -73,8 +73,8 @@ void TF_GML_E_Kavel::FormCreate() {
     Memo1->appendPlainText(QStringLiteral("Wersja: ") + ProgramVersion + QStringLiteral(" z ") + ProgramDate);
     AOP1->SetActivePage(AOP1_Info);
     if (!RunningUnderDebugger()) {
-        Br_GML->SetColumnWidth(2, 0);
-        Br_Link->SetColumnWidth(2, 0);
+        Br_GML->SetColumnWidth(engine::ObjectColumn::Tag, 0);
+        Br_Link->SetColumnWidth(engine::ObjectColumn::Tag, 0);
     }
 }
 

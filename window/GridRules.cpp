@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "window/GridRules.h"
 
+#include "engine/GridVocabulary.h"
+
 namespace window {
 
 namespace {
 
-constexpr int TreColumn = 3; // "Treść" of the object grids
-constexpr int SprColumn = 4; // "Spr" of the report grid
+using engine::ObjectColumn;
+using engine::ReportColumn;
 
 bool Contains(std::string_view text, std::string_view part) {
     return text.find(part) != std::string_view::npos;
@@ -15,13 +17,14 @@ bool Contains(std::string_view text, std::string_view part) {
 // Token-kind colour of column 3; grey wins over blue when a tag ever held both.
 CellColors TokenKindColors(int col, std::string_view lineTag) {
     CellColors colors;
-    if (col != TreColumn) {
+    if (col != ObjectColumn::Text) {
         return colors;
     }
-    if (Contains(lineTag, "T10]")) {
+    if (Contains(lineTag, engine::TextTagEnd)) {
         colors.font = QColor(TextLineColor);
     }
-    if (Contains(lineTag, "T05]") || Contains(lineTag, "T08]") || Contains(lineTag, "T09]")) {
+    if (Contains(lineTag, engine::ElementOpenTagEnd) || Contains(lineTag, engine::ElementEmptyEndTagEnd) ||
+        Contains(lineTag, engine::ElementCloseTagEnd)) {
         colors.font = QColor(MarkupLineColor);
     }
     return colors;
@@ -48,11 +51,11 @@ CellColors Br_CSVGetCellColor(int row, std::string_view severityMark) {
     if (row <= 0) {
         return colors;
     }
-    if (severityMark == "!!") {
+    if (severityMark == engine::CriticalMark) {
         colors.font = QColor(CriticalColor);
-    } else if (severityMark == "!") {
+    } else if (severityMark == engine::NonCriticalMark) {
         colors.font = QColor(NonCriticalColor);
-    } else if (severityMark == "-") {
+    } else if (severityMark == engine::NotVerifiedMark) {
         colors.font = QColor(NotVerifiedColor);
     }
     return colors;
@@ -60,12 +63,12 @@ CellColors Br_CSVGetCellColor(int row, std::string_view severityMark) {
 
 CellColors Br_GMLGetCellColor(int col, std::string_view targetMark, std::string_view lineTag) {
     CellColors colors = TokenKindColors(col, lineTag);
-    if (col < 1 || col > TreColumn) {
+    if (col < ObjectColumn::Line || col > ObjectColumn::Text) {
         return colors; // the mark's own column keeps the grid's colours
     }
-    if (targetMark == "!") {
+    if (targetMark == engine::TargetMark) {
         colors.font = QColor(TargetLineColor);
-    } else if (targetMark == "=") {
+    } else if (targetMark == engine::FoundMark) {
         colors.background = QColor(FoundLineColor);
     }
     return colors;
@@ -76,24 +79,25 @@ CellColors Br_LinkGetCellColor(int col, std::string_view lineTag) {
 }
 
 bool IsCentredColumn(GridName grid, int col) {
-    if (col == 0) {
+    if (col == 0) { // the mark column of every grid
         return true;
     }
-    return grid == GridName::Br_CSV && col == SprColumn;
+    return grid == GridName::Br_CSV && col == ReportColumn::Check;
 }
 
 bool CanEditCell(GridName grid, int col, int row) {
-    return grid == GridName::Br_CSV && col == SprColumn && row >= 1;
+    return grid == GridName::Br_CSV && col == ReportColumn::Check && row >= 1;
 }
 
 CellColors CellColorsOf(GridName grid, const engine::StringGrid& cells, int col, int row) {
     switch (grid) {
     case GridName::Br_CSV:
-        return Br_CSVGetCellColor(row, cells.Cell(0, row));
+        return Br_CSVGetCellColor(row, cells.Cell(ReportColumn::Severity, row));
     case GridName::Br_GML:
-        return Br_GMLGetCellColor(col, cells.Cell(0, row), cells.Cell(2, row));
+        return Br_GMLGetCellColor(col, cells.Cell(ObjectColumn::Mark, row),
+                                  cells.Cell(ObjectColumn::Tag, row));
     case GridName::Br_Link:
-        return Br_LinkGetCellColor(col, cells.Cell(2, row));
+        return Br_LinkGetCellColor(col, cells.Cell(ObjectColumn::Tag, row));
     case GridName::Br_Szukaj:
         break;
     }

@@ -2,6 +2,7 @@
 #include "window/Navigation.h"
 
 #include "common/core/PrMisc.h"
+#include "engine/GridVocabulary.h"
 #include "engine/ObjectLookup.h"
 #include "window/AlignPanel.h"
 #include "window/GML_E_Kavel.h"
@@ -29,9 +30,9 @@ namespace window {
 
 namespace {
 
-constexpr int LineColumn = 1; // "Linia" of Br_CSV and Br_Szukaj
-constexpr int IdColumn = 2;   // "ID Lokalny" of Br_CSV
-constexpr int TextColumn = 3; // "Opis błędu" of Br_CSV, "Treść" of the object grids
+using engine::ObjectColumn;
+using engine::ReportColumn;
+using engine::SearchColumn;
 
 // Fits the height of one grid row to its tallest cell, with nothing added.
 void FitRowHeight(GridView& view, int row) {
@@ -172,7 +173,7 @@ void Navigation::CellRightClicked(GridView* view, int row, int col) {
 
 void Navigation::Br_CSVClickCell(int row, int /*col*/) {
     const engine::StringGrid& grid = w_.Workspace().Br_CSV;
-    if (row <= 0 || grid.Cell(TextColumn, row).empty()) {
+    if (row <= 0 || grid.Cell(ReportColumn::Description, row).empty()) {
         return;
     }
     w_.Memo1->clear();
@@ -180,7 +181,7 @@ void Navigation::Br_CSVClickCell(int row, int /*col*/) {
     w_.Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     w_.Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // Each line of the entry becomes one memo line; the memo separates lines by LF.
-    QString text = FromCp1250(EntryTextForInfo(grid.Cell(TextColumn, row)));
+    QString text = FromCp1250(EntryTextForInfo(grid.Cell(ReportColumn::Description, row)));
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     w_.Memo1->appendPlainText(text);
     w_.AOP1->SetActivePage(w_.AOP1_Info);
@@ -206,8 +207,8 @@ void Navigation::Br_CSVDblClickCell(int row, int col) {
     }
     engine::Workspace& ws = w_.Workspace();
     // The GML line takes precedence over the local id.
-    const std::string_view lineText = ws.Br_CSV.Cell(LineColumn, row);
-    const std::string_view idText = ws.Br_CSV.Cell(IdColumn, row);
+    const std::string_view lineText = ws.Br_CSV.Cell(ReportColumn::Line, row);
+    const std::string_view idText = ws.Br_CSV.Cell(ReportColumn::Id, row);
     bool done = false;
     if (!lineText.empty()) {
         done = LookUp(ws.Br_GML, {}, StrToIntShort(ToShort(lineText)), engine::LookupFromReport, true);
@@ -231,11 +232,11 @@ void Navigation::Br_CSVRightClickCell(int row, int /*col*/) {
 }
 
 void Navigation::FollowLink(GridView* view, int row, int col, std::uint8_t origin) {
-    if (row == 0 || col != TextColumn || w_.OperationRunning()) {
+    if (row == 0 || col != ObjectColumn::Text || w_.OperationRunning()) {
         return;
     }
     engine::Workspace& ws = w_.Workspace();
-    const std::string_view cell = view->Model().Grid().Cell(TextColumn, row);
+    const std::string_view cell = view->Model().Grid().Cell(ObjectColumn::Text, row);
     if (!IsLinkCell(cell)) {
         return;
     }
@@ -255,11 +256,11 @@ void Navigation::Br_LinkDblClickCell(int row, int col) {
 
 void Navigation::Br_SzukajDblClickCell(int row, int /*col*/) {
     engine::Workspace& ws = w_.Workspace();
-    if (row <= 0 || ws.Br_Szukaj.Cell(LineColumn, row).empty() || w_.OperationRunning()) {
+    if (row <= 0 || ws.Br_Szukaj.Cell(SearchColumn::Line, row).empty() || w_.OperationRunning()) {
         return;
     }
     // The search page stays in front; Memo1 stays as the look-up leaves it.
-    LookUp(ws.Br_GML, {}, StrToIntShort(ToShort(ws.Br_Szukaj.Cell(LineColumn, row))),
+    LookUp(ws.Br_GML, {}, StrToIntShort(ToShort(ws.Br_Szukaj.Cell(SearchColumn::Line, row))),
            engine::LookupFromSearch, true);
 }
 
@@ -295,7 +296,7 @@ bool CurrentLine(TF_GML_E_Kavel& w, std::string& line) {
         return false;
     }
     const int row = view->CurrentGridRow();
-    line = row > 0 ? std::string(view->Model().Grid().Cell(TextColumn, row)) : std::string();
+    line = row > 0 ? std::string(view->Model().Grid().Cell(ObjectColumn::Text, row)) : std::string();
     return true;
 }
 

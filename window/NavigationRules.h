@@ -9,11 +9,6 @@
 // Texts that navigation takes from grid cells (code page 1250), apart from any widget.
 namespace window {
 
-// The cell form of an xlink:href line begins with this (19 characters), its value ends before
-// HrefValueEnd.
-inline constexpr std::string_view HrefCellPrefix = "xlink:href = <B><U>";
-inline constexpr std::string_view HrefValueEnd = "</U></B>";
-
 // Whether a double click on this "Treść" cell follows a link: it holds "xlink" anywhere.
 bool IsLinkCell(std::string_view cellText);
 

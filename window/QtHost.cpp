@@ -142,15 +142,17 @@ void QtHost::ShowInfoPage() {
 
 void QtHost::SizeObjectGridColumns(engine::StringGrid& grid) {
     GridView* view = window_.ViewOf(grid);
-    if (view == nullptr || grid.ColCount() < 4) {
+    if (view == nullptr || grid.ColCount() < engine::ObjectColumn::Count) {
         return;
     }
-    const int remaining =
-        view->width() - view->ColumnWidth(0) - view->ColumnWidth(1) - view->ColumnWidth(2) - 24;
+    const int remaining = view->width() - view->ColumnWidth(engine::ObjectColumn::Mark) -
+                          view->ColumnWidth(engine::ObjectColumn::Line) -
+                          view->ColumnWidth(engine::ObjectColumn::Tag) - 24;
     if (!RunningUnderDebugger()) {
-        view->SetColumnWidth(2, 0);
+        view->SetColumnWidth(engine::ObjectColumn::Tag, 0);
     }
-    view->SetColumnWidth(3, std::max(view->WidestCell(3), remaining));
+    view->SetColumnWidth(engine::ObjectColumn::Text,
+                         std::max(view->WidestCell(engine::ObjectColumn::Text), remaining));
 }
 
 } // namespace window

@@ -230,9 +230,9 @@ void RunCase(const Case& c) {
         ASSERT_TRUE(notepadError);
         EXPECT_NE(notepadError->find(U("Nie można")), std::string::npos) << cp::Utf8FromCp1250(*notepadError);
         if (ws.Br_CSV.RowCount() > 2) {
-            ws.Br_CSV.SetChecked(engine::CheckMarksColumn, 1, true);
+            ws.Br_CSV.SetChecked(engine::ReportColumn::Check, 1, true);
             const auto marksError =
-                Attempt([&] { engine::Br_CSVCheckBoxClick(ws, engine::CheckMarksColumn, 1, true); });
+                Attempt([&] { engine::Br_CSVCheckBoxClick(ws, engine::ReportColumn::Check, 1, true); });
             EXPECT_TRUE(marksError);
         }
         EXPECT_EQ(files.Read(".not"), notepadBefore);

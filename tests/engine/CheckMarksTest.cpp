@@ -22,14 +22,14 @@ void FillReportGrid(engine::StringGrid& grid, int rows) {
     grid.SetRowCount(rows + 1);
     for (int r = 1; r <= rows; ++r) {
         grid.SetCell(1, r, std::to_string(r * 10));
-        grid.AddCheckBox(engine::CheckMarksColumn, r, false);
+        grid.AddCheckBox(engine::ReportColumn::Check, r, false);
     }
 }
 
 std::vector<int> TickedRows(const engine::StringGrid& grid) {
     std::vector<int> rows;
     for (int r = 1; r < grid.RowCount(); ++r) {
-        if (grid.IsChecked(engine::CheckMarksColumn, r)) {
+        if (grid.IsChecked(engine::ReportColumn::Check, r)) {
             rows.push_back(r);
         }
     }
@@ -59,9 +59,9 @@ TEST_P(CheckMarksWrite, FileHoldsTheTickedRowsAndReadsBack) {
     engine::Workspace ws(host);
     FillReportGrid(ws.Br_CSV, c.rows);
     for (const int r : c.clicks) {
-        const bool state = !ws.Br_CSV.IsChecked(engine::CheckMarksColumn, r);
-        ws.Br_CSV.SetChecked(engine::CheckMarksColumn, r, state);
-        engine::Br_CSVCheckBoxClick(ws, engine::CheckMarksColumn, r, state);
+        const bool state = !ws.Br_CSV.IsChecked(engine::ReportColumn::Check, r);
+        ws.Br_CSV.SetChecked(engine::ReportColumn::Check, r, state);
+        engine::Br_CSVCheckBoxClick(ws, engine::ReportColumn::Check, r, state);
     }
     const std::string spr = dir.File("obreb.spr");
     ASSERT_TRUE(std::filesystem::exists(spr));
@@ -87,7 +87,7 @@ TEST(CheckMarks, EveryRowOfALargeReport) {
     FillReportGrid(grid, 5000);
     std::string expected;
     for (int r = 1; r <= 5000; ++r) {
-        grid.SetChecked(engine::CheckMarksColumn, r, true);
+        grid.SetChecked(engine::ReportColumn::Check, r, true);
         expected += std::to_string(r) + "\r\n";
     }
     EXPECT_EQ(engine::CheckMarksText(grid), expected);
@@ -99,8 +99,8 @@ TEST(CheckMarks, HeaderRowWritesNothing) {
     host.reportPath = dir.File("obreb.csv");
     engine::Workspace ws(host);
     FillReportGrid(ws.Br_CSV, 3);
-    ws.Br_CSV.SetChecked(engine::CheckMarksColumn, 2, true);
-    engine::Br_CSVCheckBoxClick(ws, engine::CheckMarksColumn, 0, true);
+    ws.Br_CSV.SetChecked(engine::ReportColumn::Check, 2, true);
+    engine::Br_CSVCheckBoxClick(ws, engine::ReportColumn::Check, 0, true);
     EXPECT_FALSE(std::filesystem::exists(dir.File("obreb.spr")));
     EXPECT_TRUE(host.cursors.empty());
 }
@@ -114,8 +114,8 @@ TEST(CheckMarks, FileGoesBesideThePathNowInTheEdit) {
     engine::Workspace ws(host);
     FillReportGrid(ws.Br_CSV, 3);
     host.reportPath = dir.File("inny.kopia.csv");
-    ws.Br_CSV.SetChecked(engine::CheckMarksColumn, 2, true);
-    engine::Br_CSVCheckBoxClick(ws, engine::CheckMarksColumn, 2, true);
+    ws.Br_CSV.SetChecked(engine::ReportColumn::Check, 2, true);
+    engine::Br_CSVCheckBoxClick(ws, engine::ReportColumn::Check, 2, true);
     EXPECT_EQ(ReadBytes(dir.File("inny.spr")), "2\r\n");
     EXPECT_FALSE(std::filesystem::exists(dir.File("obreb.spr")));
     EXPECT_EQ(host.cursors, (std::vector{engine::CursorShape::Hourglass, engine::CursorShape::Default}));
@@ -129,8 +129,8 @@ TEST(CheckMarks, EmptyReportPathWritesNothing) {
     RecordingHost host;
     engine::Workspace ws(host);
     FillReportGrid(ws.Br_CSV, 3);
-    ws.Br_CSV.SetChecked(engine::CheckMarksColumn, 1, true);
-    engine::Br_CSVCheckBoxClick(ws, engine::CheckMarksColumn, 1, true);
+    ws.Br_CSV.SetChecked(engine::ReportColumn::Check, 1, true);
+    engine::Br_CSVCheckBoxClick(ws, engine::ReportColumn::Check, 1, true);
     EXPECT_TRUE(std::filesystem::is_empty(dir.Path()));
     std::filesystem::current_path(cwd);
 }
@@ -143,9 +143,9 @@ TEST(CheckMarks, MissingFolderThrowsAndKeepsTheTicks) {
     host.reportPath = dir.File("usuniety/obreb.csv");
     engine::Workspace ws(host);
     FillReportGrid(ws.Br_CSV, 3);
-    ws.Br_CSV.SetChecked(engine::CheckMarksColumn, 3, true);
-    EXPECT_THROW(engine::Br_CSVCheckBoxClick(ws, engine::CheckMarksColumn, 3, true), FileCreateError);
-    EXPECT_TRUE(ws.Br_CSV.IsChecked(engine::CheckMarksColumn, 3));
+    ws.Br_CSV.SetChecked(engine::ReportColumn::Check, 3, true);
+    EXPECT_THROW(engine::Br_CSVCheckBoxClick(ws, engine::ReportColumn::Check, 3, true), FileCreateError);
+    EXPECT_TRUE(ws.Br_CSV.IsChecked(engine::ReportColumn::Check, 3));
     EXPECT_EQ(host.cursors.back(), engine::CursorShape::Default);
 }
 

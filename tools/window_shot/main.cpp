@@ -55,13 +55,14 @@ int main(int argc, char* argv[]) {
     engine::Workspace& ws = w.Workspace();
     if (row > 0 && row < ws.Br_CSV.RowCount()) {
         w.Br_CSV->SetCurrentGridRow(row);
-        const std::int64_t line = StrToIntShort(ws.Br_CSV.Cell(1, row));
+        const std::int64_t line = StrToIntShort(ws.Br_CSV.Cell(engine::ReportColumn::Line, row));
         w.RunEngineOperation([&] {
-            engine::ShowObjectLines(ws, ws.Br_GML, line > 0 ? std::string_view() : ws.Br_CSV.Cell(2, row),
-                                    line, 1);
+            engine::ShowObjectLines(
+                ws, ws.Br_GML, line > 0 ? std::string_view() : ws.Br_CSV.Cell(engine::ReportColumn::Id, row),
+                line, 1);
         });
-        w.Memo1->setPlainText(
-            window::FromCp1250(ws.Br_CSV.Cell(3, row)).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+        w.Memo1->setPlainText(window::FromCp1250(ws.Br_CSV.Cell(engine::ReportColumn::Description, row))
+                                  .replace(QLatin1Char('\r'), QLatin1Char('\n')));
     }
     w.FFraza->setText(phrase);
     w.FSzukajClick();
