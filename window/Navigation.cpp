@@ -139,7 +139,8 @@ bool Navigation::eventFilter(QObject* watched, QEvent* event) {
 void Navigation::KeepCurrentReportRow() {
     GridView& view = *w_.Br_CSV;
     if (!view.currentIndex().isValid() && view.Model().rowCount() > 0) {
-        view.setCurrentIndex(view.Model().index(0, std::min(LineColumn, view.Model().columnCount() - 1)));
+        view.setCurrentIndex(
+            view.Model().index(0, std::min(ReportColumn::Line, view.Model().columnCount() - 1)));
     }
 }
 
