@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The program's entry: the application, the main window at (1, 1), its modal run, the end.
 #include "common/core/Platform.h"
+#include "common/ui/ToolkitTexts.h"
 #include "window/GML_E_Kavel.h"
 
 #include <QApplication>
@@ -11,7 +12,10 @@ int main(int argc, char* argv[]) {
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("GML_Kavel"));
-    QApplication::setApplicationDisplayName(window::ProgramTitle);
+    // The program's title stands in the main window's caption. It is not made the toolkit's
+    // application display name, which the toolkit would append to every window's caption.
+    QGuiApplication::setDesktopFileName(QStringLiteral("gml-kavel"));
+    InstallPolishToolkitTexts(app);
 
     window::TF_GML_E_Kavel F_GML_E_Kavel;
     F_GML_E_Kavel.move(1, 1);

@@ -14,6 +14,8 @@ packages=(
   fp-utils
   libxml2-utils
   xvfb xauth
+  qt6-translations-l10n
+  xchm xdg-utils
 )
 
 missing=()

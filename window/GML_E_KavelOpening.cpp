@@ -9,8 +9,12 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTreeView>
+#include <algorithm>
 
 namespace window {
 
@@ -28,6 +32,26 @@ ReportDialogSettings TF_GML_E_Kavel::OpenDialog1Settings() {
 }
 
 namespace {
+
+constexpr int DialogWidth = 760;
+
+// The toolkit's own dialog lists a folder in columns sized for short English texts, so the
+// Polish type names, sizes and dates show cut off. The columns are fitted to their texts each
+// time a folder has been read, and the dialog is made wide enough to show them.
+void FitDialogColumns(QFileDialog& dialog) {
+    auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    auto* files = dialog.findChild<QFileSystemModel*>();
+    if (list == nullptr || files == nullptr) {
+        return; // a dialog of the desktop's own, which sizes its columns itself
+    }
+    dialog.resize(std::max(dialog.width(), DialogWidth), dialog.height());
+    list->header()->setStretchLastSection(false);
+    QObject::connect(files, &QFileSystemModel::directoryLoaded, list, [list] {
+        for (int col = 0; col < list->header()->count(); ++col) {
+            list->resizeColumnToContents(col);
+        }
+    });
+}
 
 // The toolkit's file dialog set up as the settings say.
 QString ShowReportDialog(QWidget* parent, const ReportDialogSettings& settings) {
@@ -50,6 +74,7 @@ QString ShowReportDialog(QWidget* parent, const ReportDialogSettings& settings) 
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(settings.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.setSizeGripEnabled(settings.resizable);
+    FitDialogColumns(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return {};
     }
