@@ -17,6 +17,7 @@
 #include <QToolTip>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace window {
 
@@ -24,25 +25,154 @@ namespace {
 
 const QColor kTextColour(0x08, 0x37, 0x72);
 
-// Lays the text out into lines of at most width pixels; returns the height it takes.
-qreal LayoutText(QTextLayout& layout, qreal width) {
+bool IsBlank(QChar c) {
+    return c == u' ' || c == u'\t';
+}
+
+// Width of text[from, to) drawn with the cell font, bold where the text's formats say so.
+class TextMeasure {
+public:
+    TextMeasure(const CellText& cell, const QFont& font)
+        : text_(cell.text), plain_(font), bold_([&font] {
+              QFont b(font);
+              b.setBold(true);
+              return b;
+          }()) {
+        for (const QTextLayout::FormatRange& range : cell.formats) {
+            if (range.format.fontWeight() >= QFont::Bold) {
+                if (boldAt_.empty()) {
+                    boldAt_.assign(static_cast<std::size_t>(text_.size()), false);
+                }
+                for (int i = range.start; i < range.start + range.length && i < text_.size(); ++i) {
+                    boldAt_[static_cast<std::size_t>(i)] = true;
+                }
+            }
+        }
+    }
+
+    qreal Width(int from, int to) const {
+        qreal width = 0;
+        while (from < to) {
+            const bool bold = IsBold(from);
+            int end = from + 1;
+            while (end < to && IsBold(end) == bold) {
+                ++end;
+            }
+            width += (bold ? bold_ : plain_).horizontalAdvance(text_.mid(from, end - from));
+            from = end;
+        }
+        return width;
+    }
+
+private:
+    bool IsBold(int i) const { return !boldAt_.empty() && boldAt_[static_cast<std::size_t>(i)]; }
+
+    const QString& text_;
+    QFontMetricsF plain_;
+    QFontMetricsF bold_;
+    std::vector<bool> boldAt_;
+};
+
+// The lines a cell's text is drawn in, each as its number of characters. A line ends at every
+// line break of the text; a line wider than width is broken at blanks only, taking as many
+// whole words as fit. A word wider than width is never broken: it stands on a line of its own
+// and is clipped at the cell's edge when drawn. The blanks at a break stay at the end of the
+// line before it, the line break with the line it ends.
+std::vector<int> BreakAtBlanks(const CellText& cell, const QFont& font, qreal width) {
+    const QString& text = cell.text;
+    const int n = static_cast<int>(text.size());
+    const TextMeasure measure(cell, font);
+    std::vector<int> lines;
+    int lineStart = 0;
+    while (lineStart <= n) {
+        int hardEnd = lineStart;
+        while (hardEnd < n && text.at(hardEnd) != QChar::LineSeparator) {
+            ++hardEnd;
+        }
+        // Lines within [lineStart, hardEnd).
+        int start = lineStart;
+        for (;;) {
+            // The first word, with the blanks before it (indentation), always stays on the line.
+            int end = start;
+            while (end < hardEnd && IsBlank(text.at(end))) {
+                ++end;
+            }
+            while (end < hardEnd && !IsBlank(text.at(end))) {
+                ++end;
+            }
+            qreal used = measure.Width(start, end);
+            int next = end;
+            for (;;) {
+                while (next < hardEnd && IsBlank(text.at(next))) {
+                    ++next;
+                }
+                if (next >= hardEnd) {
+                    break;
+                }
+                int wordEnd = next;
+                while (wordEnd < hardEnd && !IsBlank(text.at(wordEnd))) {
+                    ++wordEnd;
+                }
+                const qreal wider = used + measure.Width(end, wordEnd);
+                if (wider > width) {
+                    break;
+                }
+                used = wider;
+                end = wordEnd;
+                next = wordEnd;
+            }
+            if (next >= hardEnd) {
+                break; // the rest of the text line fits
+            }
+            lines.push_back(next - start);
+            start = next;
+        }
+        // The last line of this text line, with its line break.
+        const bool hasBreak = hardEnd < n;
+        lines.push_back(hardEnd - start + (hasBreak ? 1 : 0));
+        if (!hasBreak) {
+            break;
+        }
+        lineStart = hardEnd + 1;
+    }
+    return lines;
+}
+
+struct TextExtent {
+    qreal height = 0;
+    // The widest line, wider than the cell when a word is clipped.
+    qreal widest = 0;
+};
+
+// Lays the text of the layout out in the lines BreakAtBlanks gives for the width.
+TextExtent LayoutText(QTextLayout& layout, const CellText& cell, const QFont& font, qreal width) {
+    const std::vector<int> lines = BreakAtBlanks(cell, font, std::max(width, qreal(1)));
     QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    // Each line is given its exact number of characters; no break of the toolkit's own applies.
+    option.setWrapMode(QTextOption::WrapAnywhere);
     layout.setTextOption(option);
     layout.setCacheEnabled(true);
     layout.beginLayout();
-    qreal y = 0;
-    for (;;) {
+    TextExtent extent;
+    for (const int count : lines) {
         QTextLine line = layout.createLine();
         if (!line.isValid()) {
             break;
         }
-        line.setLineWidth(std::max(width, qreal(1)));
-        line.setPosition(QPointF(0, y));
-        y += line.height();
+        line.setNumColumns(count);
+        line.setPosition(QPointF(0, extent.height));
+        extent.height += line.height();
+        extent.widest = std::max(extent.widest, line.naturalTextWidth());
     }
     layout.endLayout();
-    return y;
+    return extent;
+}
+
+// Space above the first line of every cell: a single line stands in the middle of a row of the
+// default height, and the lines of a wrapped cell start at the same height.
+int TopMargin(const QFont& font) {
+    const int lineHeight = static_cast<int>(std::ceil(QFontMetricsF(font).height()));
+    return std::max((GridView::RowHeight - lineHeight) / 2, 0);
 }
 
 void DrawHeaderLikeCell(QPainter* painter, const QRect& rect, const QPalette& palette) {
@@ -111,16 +241,13 @@ void CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
         QTextLayout layout(parsed.text, opt.font);
         layout.setFormats(parsed.formats);
         const QRect textRect(QPoint(textLeft, cell.top()), QPoint(cell.right() - Padding, cell.bottom()));
-        const qreal height = LayoutText(layout, textRect.width());
+        LayoutText(layout, parsed, opt.font, textRect.width());
         const QVariant foreground = index.data(Qt::ForegroundRole);
         painter->setPen(foreground.canConvert<QColor>() ? foreground.value<QColor>()
                                                         : option.palette.color(QPalette::Text));
         painter->setClipRect(cell);
-        // A text that fits is centred vertically; a longer one starts at the top and is cut.
-        qreal top = textRect.top();
-        if (height <= textRect.height()) {
-            top += (textRect.height() - height) / 2;
-        }
+        // Every cell, wrapped or not, starts its first line at the same height.
+        const qreal top = textRect.top() + TopMargin(opt.font);
         const Qt::Alignment alignment = opt.displayAlignment;
         for (int i = 0; i < layout.lineCount(); ++i) {
             const QTextLine line = layout.lineAt(i);
@@ -129,11 +256,13 @@ void CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
             if (i > 0 && top + line.y() + line.height() > cell.bottom() + 1) {
                 break;
             }
+            // A line wider than the cell shows its beginning, whatever the alignment.
+            const qreal room = std::max(textRect.width() - line.naturalTextWidth(), qreal(0));
             qreal left = textRect.left();
             if ((alignment & Qt::AlignHCenter) != 0) {
-                left += (textRect.width() - line.naturalTextWidth()) / 2;
+                left += room / 2;
             } else if ((alignment & Qt::AlignRight) != 0) {
-                left += textRect.width() - line.naturalTextWidth();
+                left += room;
             }
             // The line is drawn with the painter's pen and the layout's bold and underline ranges.
             line.draw(painter, QPointF(left, top));
@@ -169,7 +298,16 @@ bool CellDelegate::editorEvent(QEvent* event, QAbstractItemModel* model, const Q
 }
 
 bool CellDelegate::TextOverflows(const QString& raw, const QFont& font, QSize cell) {
-    return TextHeight(raw, font, cell.width()) > cell.height();
+    if (raw.isEmpty()) {
+        return false;
+    }
+    const CellText parsed = ParseCellText(raw);
+    QTextLayout layout(parsed.text, font);
+    layout.setFormats(parsed.formats);
+    const int width = cell.width() - 2 * Padding;
+    const TextExtent extent = LayoutText(layout, parsed, font, width);
+    // A line below the cell's lower edge, or a word clipped at its right edge.
+    return std::ceil(extent.height) + TopMargin(font) > cell.height() || extent.widest > width;
 }
 
 int CellDelegate::TextHeight(const QString& raw, const QFont& font, int cellWidth) {
@@ -179,7 +317,8 @@ int CellDelegate::TextHeight(const QString& raw, const QFont& font, int cellWidt
     const CellText parsed = ParseCellText(raw);
     QTextLayout layout(parsed.text, font);
     layout.setFormats(parsed.formats);
-    return static_cast<int>(std::ceil(LayoutText(layout, cellWidth - 2 * Padding)));
+    const TextExtent extent = LayoutText(layout, parsed, font, cellWidth - 2 * Padding);
+    return static_cast<int>(std::ceil(extent.height)) + 2 * TopMargin(font);
 }
 
 int CellDelegate::TextWidth(const QString& raw, const QFont& font) {
@@ -266,7 +405,6 @@ GridView::GridView(engine::StringGrid& grid, const QString& name, QWidget* paren
     rows->setDefaultSectionSize(RowHeight);
     rows->setSectionResizeMode(QHeaderView::Interactive);
     rows->hide();
-    setMouseTracking(true);
     CreateFixedColumn();
 }
 
@@ -290,6 +428,8 @@ void GridView::CreateFixedColumn() {
     fixed_->verticalHeader()->hide();
     fixed_->verticalHeader()->setMinimumSectionSize(1);
     fixed_->verticalHeader()->setDefaultSectionSize(RowHeight);
+    fixed_->setMouseTracking(true);
+    fixed_->viewport()->installEventFilter(this);
     QHeaderView* header = fixed_->horizontalHeader();
     header->setFont(horizontalHeader()->font());
     header->setFixedHeight(HeaderHeight);
@@ -359,39 +499,61 @@ int GridView::RowLineAt(int y) const {
     return -1;
 }
 
-void GridView::mousePressEvent(QMouseEvent* event) {
-    const int row = event->button() == Qt::LeftButton ? RowLineAt(event->position().toPoint().y()) : -1;
-    if (row >= 0) {
-        resizingRow_ = row;
-        resizeOrigin_ = event->position().toPoint().y();
-        resizeStartHeight_ = rowHeight(row);
-        return;
+bool GridView::eventFilter(QObject* watched, QEvent* event) {
+    if (fixed_ == nullptr || watched != fixed_->viewport()) {
+        return QTableView::eventFilter(watched, event);
     }
-    QTableView::mousePressEvent(event);
-}
-
-void GridView::mouseMoveEvent(QMouseEvent* event) {
-    const int y = event->position().toPoint().y();
-    if (resizingRow_ >= 0) {
-        verticalHeader()->resizeSection(resizingRow_, std::max(resizeStartHeight_ + y - resizeOrigin_, 1));
-        return;
-    }
-    if (event->buttons() == Qt::NoButton) {
-        if (RowLineAt(y) >= 0) {
-            viewport()->setCursor(Qt::SplitVCursor);
-        } else {
-            viewport()->unsetCursor();
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        const int y = mouse->position().toPoint().y();
+        const int row = mouse->button() == Qt::LeftButton ? RowLineAt(y) : -1;
+        if (row < 0) {
+            return false;
         }
+        resizingRow_ = row;
+        resizeOrigin_ = y;
+        resizeStartHeight_ = rowHeight(row);
+        return true;
     }
-    QTableView::mouseMoveEvent(event);
+    case QEvent::MouseMove: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        const int y = mouse->position().toPoint().y();
+        if (resizingRow_ >= 0) {
+            verticalHeader()->resizeSection(resizingRow_,
+                                            std::max(resizeStartHeight_ + y - resizeOrigin_, 1));
+            return true;
+        }
+        if (mouse->buttons() == Qt::NoButton) {
+            if (RowLineAt(y) >= 0) {
+                fixed_->viewport()->setCursor(Qt::SplitVCursor);
+            } else {
+                fixed_->viewport()->unsetCursor();
+            }
+        }
+        return false;
+    }
+    case QEvent::MouseButtonRelease:
+        if (resizingRow_ >= 0) {
+            resizingRow_ = -1;
+            return true;
+        }
+        return false;
+    default:
+        return false;
+    }
 }
 
-void GridView::mouseReleaseEvent(QMouseEvent* event) {
-    if (resizingRow_ >= 0) {
-        resizingRow_ = -1;
-        return;
+void GridView::scrollTo(const QModelIndex& index, ScrollHint hint) {
+    const int left = columnViewportPosition(index.column());
+    const bool seenSideways =
+        index.isValid() && left < viewport()->width() && left + columnWidth(index.column()) > 0;
+    const int sideways = horizontalScrollBar()->value();
+    QTableView::scrollTo(index, hint);
+    if (seenSideways) {
+        horizontalScrollBar()->setValue(sideways);
     }
-    QTableView::mouseReleaseEvent(event);
 }
 
 int GridView::ColumnWidth(int col) const {

@@ -8,9 +8,10 @@
 
 namespace window {
 
-// Draws one cell of a grid: wrapped text broken at CR, the bold and underline tags as formatting
-// (nothing else interpreted), a check box, column 0 drawn like the header. The background and
-// the selection are drawn through the view's style, so a style set on the grid decides them.
+// Draws one cell of a grid: text broken at CR and wrapped at blanks (a word wider than the cell
+// is clipped, never broken), the first line at the same height in every cell, the bold and underline tags as
+// formatting (nothing else interpreted), a check box, column 0 drawn like the header. The background and the
+// selection are drawn through the view's style, so a style set on the grid decides them.
 class CellDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
@@ -27,9 +28,11 @@ public:
     bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
                      const QModelIndex& index) override;
 
-    // True when the text does not fit into a cell of the given size with the given font.
+    // True when the text does not fit into a cell of the given size with the given font: it has
+    // more lines than the cell's height shows, or a word wider than the cell.
     static bool TextOverflows(const QString& raw, const QFont& font, QSize cell);
-    // Height the text takes in a cell of the given width, laid out as it is drawn.
+    // Height the text takes in a cell of the given width, laid out as it is drawn, with the
+    // space above and below it that a single line has in a row of the default height.
     static int TextHeight(const QString& raw, const QFont& font, int cellWidth);
     // Width a text needs on one line per CR-separated line (the widest of them), with padding.
     static int TextWidth(const QString& raw, const QFont& font);
@@ -71,13 +74,17 @@ public:
     // The view that keeps column 0 in place while the grid scrolls sideways.
     QTableView* FixedColumnView() const { return fixed_; }
 
+    // Scrolls a cell into view. A cell the user can already see, at least in part, keeps the
+    // grid where it is sideways: a click in a column wider than the grid does not scroll the
+    // columns left of it out of view.
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
-    // The user changes a row's height by dragging the grid line below it.
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
+    // The user changes a row's height by dragging the grid line below it in the fixed column;
+    // in the other columns every click selects.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // The row whose lower grid line is at y (viewport coordinates), or -1.

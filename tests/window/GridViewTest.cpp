@@ -7,8 +7,11 @@
 #include "window/CellText.h"
 #include "window/GML_E_Kavel.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QHelpEvent>
+#include <QImage>
+#include <QMenu>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -32,7 +35,11 @@ private slots:
     void HintOnlyWhenTextDoesNotFit();
     void ObjectGridColumns_data();
     void ObjectGridColumns();
-    void RowHeightDraggedByItsGridLine();
+    void CellLinesBreakAtBlanksOnly_data();
+    void CellLinesBreakAtBlanksOnly();
+    void FirstLineAtSameHeightInEveryCell();
+    void RowHeightDraggedInFixedColumnOnly();
+    void ClickKeepsColumnsInViewSideways();
     void ColumnZeroStaysWhenScrolledSideways();
 };
 
@@ -153,6 +160,8 @@ void GridViewTest::TextOverflows_data() {
     QTest::newRow("long in a narrow cell") << "a rather long line of text that wraps" << 80 << true;
     QTest::newRow("two lines at one row's height") << "a\rb" << 300 << true;
     QTest::newRow("tags take no room") << "<B><U>ab</U></B>" << 40 << false;
+    QTest::newRow("word clipped at the edge") << "urn:pzgik:id:PL.PZGiK.1004.EGiB:7060" << 120 << true;
+    QTest::newRow("number wider than the cell") << "1000" << 20 << true;
 }
 
 void GridViewTest::TextOverflows() {
@@ -229,20 +238,131 @@ void GridViewTest::ObjectGridColumns() {
     }
 }
 
-void GridViewTest::RowHeightDraggedByItsGridLine() {
+// Text, cell width; the number of lines the text is drawn in.
+void GridViewTest::CellLinesBreakAtBlanksOnly_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("lines");
+    QTest::newRow("local id wider than the cell")
+        << "urn:pzgik:id:PL.PZGiK.1004.EGiB:706074de-a102-4b16" << 150 << 1;
+    QTest::newRow("hyphens and dots") << "a-b-c-d-e-f-g.h.i.j.k.l.m/n/o/p" << 30 << 1;
+    QTest::newRow("hit number in a narrow column") << "100" << 24 << 1;
+    QTest::newRow("two words in a narrow cell") << "Weryfikacje atrybutowe" << 90 << 2;
+    QTest::newRow("long word after a short one") << "id: urn:pzgik:id:PL.PZGiK.1004.EGiB:7060" << 150 << 2;
+    QTest::newRow("words that fit together") << "ab cd ef" << 300 << 1;
+    QTest::newRow("CR breaks") << "ab cd\ref" << 300 << 2;
+    QTest::newRow("CR then wrap") << "Weryfikacje atrybutowe\rBlad" << 90 << 3;
+    QTest::newRow("empty line between") << "a\r\rb" << 300 << 3;
+    QTest::newRow("indentation stays with the word") << "        egb:EGB_DzialkaEwidencyjna" << 60 << 1;
+    QTest::newRow("bold tags") << "xlink:href = <B><U>#PL.PZGiK.1004.EGiB_1</U></B>" << 120 << 2;
+}
+
+void GridViewTest::CellLinesBreakAtBlanksOnly() {
+    QFETCH(QString, text);
+    QFETCH(int, width);
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(12);
+    const int oneLine = CellDelegate::TextHeight(QStringLiteral("x"), font, 1000);
+    const int lineHeight = CellDelegate::TextHeight(QStringLiteral("x\rx"), font, 1000) - oneLine;
+    QVERIFY(lineHeight > 0);
+    const int height = CellDelegate::TextHeight(text, font, width);
+    QCOMPARE((height - oneLine) % lineHeight, 0);
+    QTEST(1 + (height - oneLine) / lineHeight, "lines");
+}
+
+// The topmost row of pixels of a cell that is not the cell's background, -1 for none.
+static int FirstInkRow(const QImage& image, const QRect& cell) {
+    const QRgb background = image.pixel(cell.left() + 2, cell.bottom() - 1);
+    for (int y = cell.top() + 1; y < cell.bottom(); ++y) {
+        for (int x = cell.left() + 2; x < cell.right() - 1; ++x) {
+            if (image.pixel(x, y) != background) {
+                return y - cell.top();
+            }
+        }
+    }
+    return -1;
+}
+
+void GridViewTest::FirstLineAtSameHeightInEveryCell() {
+    window::TF_GML_E_Kavel w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    engine::StringGrid& grid = w.Workspace().Br_CSV;
+    grid.SetRowCount(3);
+    grid.SetCell(2, 1, "TTT");
+    grid.SetCell(3, 1,
+                 "TTT TTT TTT TTT TTT TTT TTT TTT TTT TTT TTT TTT TTT TTT TTT TTT TTT TTT TTT TTT\rTTT");
+    window::GridView* view = w.Br_CSV;
+    QCoreApplication::processEvents();
+    for (const int height : {window::GridView::RowHeight, 60}) {
+        view->setRowHeight(0, height);
+        const QImage image = view->viewport()->grab().toImage();
+        const int single = FirstInkRow(image, view->visualRect(view->model()->index(0, 2)));
+        const int wrapped = FirstInkRow(image, view->visualRect(view->model()->index(0, 3)));
+        QVERIFY(single > 0);
+        QCOMPARE(wrapped, single);
+    }
+}
+
+void GridViewTest::RowHeightDraggedInFixedColumnOnly() {
     window::TF_GML_E_Kavel w;
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     window::GridView* view = w.Br_CSV;
+    w.Workspace().Br_CSV.SetRowCount(5);
     QCOMPARE(view->horizontalHeader()->height(), window::GridView::HeaderHeight);
     QCOMPARE(view->rowHeight(1), window::GridView::RowHeight);
-    QWidget* viewport = view->viewport();
     const int line = view->rowViewportPosition(1) + view->rowHeight(1);
-    QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(100, line));
-    QTest::mouseMove(viewport, QPoint(100, line + 25));
-    QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(100, line + 25));
+    // In the data cells a press 1 px above a row line selects that row, and a double click
+    // there is a double click on it.
+    QWidget* cells = view->viewport();
+    QSignalSpy doubleClicked(view, &QAbstractItemView::doubleClicked);
+    for (const int offset : {-1, 1}) {
+        QTest::mouseClick(cells, Qt::LeftButton, {}, QPoint(100, line + offset));
+        QCOMPARE(view->CurrentGridRow(), offset < 0 ? 2 : 3);
+        QTest::mouseDClick(cells, Qt::LeftButton, {}, QPoint(100, line + offset));
+        QCOMPARE(doubleClicked.count(), offset < 0 ? 1 : 2);
+        QCOMPARE(doubleClicked.last()[0].value<QModelIndex>().row(), offset < 0 ? 1 : 2);
+    }
+    QCOMPARE(view->rowHeight(1), window::GridView::RowHeight);
+    // The fixed column drags the line.
+    QWidget* fixed = view->FixedColumnView()->viewport();
+    QTest::mousePress(fixed, Qt::LeftButton, {}, QPoint(10, line - 1));
+    QTest::mouseMove(fixed, QPoint(10, line + 24));
+    QTest::mouseRelease(fixed, Qt::LeftButton, {}, QPoint(10, line + 24));
     QCOMPARE(view->rowHeight(1), window::GridView::RowHeight + 25);
     QCOMPARE(view->rowHeight(2), window::GridView::RowHeight);
+    QCOMPARE(view->FixedColumnView()->rowHeight(1), window::GridView::RowHeight + 25);
+}
+
+void GridViewTest::ClickKeepsColumnsInViewSideways() {
+    window::TF_GML_E_Kavel w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    window::GridView* view = w.Br_GML;
+    engine::StringGrid& grid = w.Workspace().Br_GML;
+    grid.SetRowCount(4);
+    grid.SetCell(3, 1, std::string(600, 'w'));
+    view->SetColumnWidth(3, 3000);
+    QCoreApplication::processEvents();
+    QScrollBar* sideways = view->horizontalScrollBar();
+    QCOMPARE(sideways->value(), 0);
+    const QRect cell = view->visualRect(view->model()->index(1, 3));
+    const QPoint inCell(cell.left() + 50, cell.center().y());
+    for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
+        QTest::mouseClick(view->viewport(), button, {}, inCell);
+        // The view scrolls to the current cell only after the double-click time has passed.
+        QTest::qWait(QApplication::doubleClickInterval() + 200);
+        w.Menu1->hide();
+        QCOMPARE(sideways->value(), 0);
+        QCOMPARE(view->CurrentGridRow(), 2);
+    }
+    // The keyboard still brings a column out of view into it.
+    view->SetColumnWidth(1, 3000);
+    view->SetColumnWidth(3, 80);
+    sideways->setValue(0);
+    view->setCurrentIndex(view->model()->index(2, 3));
+    QVERIFY(sideways->value() > 0);
 }
 
 void GridViewTest::ColumnZeroStaysWhenScrolledSideways() {
