@@ -8,9 +8,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
+#include <QPainterPath>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -18,6 +21,7 @@
 #include <QStyle>
 #include <QTime>
 #include <QTimer>
+#include <algorithm>
 
 namespace window {
 
@@ -45,6 +49,32 @@ QPushButton* NewButton(QWidget* parent, const QString& name, const QString& text
     return button;
 }
 
+// The help button's picture: a white question mark on a blue disc, 20 pixels across.
+QIcon HelpPicture() {
+    constexpr int size = 20;
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    QRadialGradient disc(QPointF(7, 6), 14);
+    disc.setColorAt(0.0, QColor(0x6F, 0xA8, 0xF0));
+    disc.setColorAt(1.0, QColor(0x1C, 0x55, 0xB8));
+    p.setPen(QPen(QColor(0x12, 0x3C, 0x86), 1.0));
+    p.setBrush(disc);
+    p.drawEllipse(QRectF(0.5, 0.5, size - 1, size - 1));
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(15);
+    font.setBold(true);
+    QPainterPath mark;
+    mark.addText(0, 0, font, QStringLiteral("?"));
+    const QRectF box = mark.boundingRect();
+    mark.translate(size / 2.0 - box.center().x(), size / 2.0 - box.center().y());
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawPath(mark);
+    return QIcon(pixmap);
+}
+
 // An edit with its caption label to its left, vertically centred on it.
 QLineEdit* NewLabelledEdit(QWidget* parent, const QString& name, const QString& caption, QRect geometry,
                            QLabel*& label) {
@@ -53,8 +83,11 @@ QLineEdit* NewLabelledEdit(QWidget* parent, const QString& name, const QString& 
     edit->setGeometry(geometry);
     label = new QLabel(caption, parent);
     label->setObjectName(name + QStringLiteral("Label"));
+    // The label stands 4 pixels left of the edit; where the edit leaves less room, the gap
+    // narrows, so that the whole caption stays inside the panel.
     const int width = label->fontMetrics().horizontalAdvance(caption);
-    label->setGeometry(geometry.left() - 4 - width, geometry.top(), width, geometry.height());
+    const int left = std::max(geometry.left() - 4 - width, 0);
+    label->setGeometry(left, geometry.top(), width, geometry.height());
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label->setBuddy(edit);
     return edit;
@@ -116,6 +149,8 @@ void TF_GML_E_Kavel::CreateToolRow() {
                        QStringLiteral("Dla wybranych zadań, pozwala przerwać wykonywanie zadania"));
     FHelp = NewButton(AdvPanel_01, QStringLiteral("FHelp"), QString(), QStyle::SP_DialogHelpButton,
                       QRect(1032, 8, 29, 26), QStringLiteral("Instrukcja i historia zmian w programie"));
+    FHelp->setIcon(HelpPicture());
+    FHelp->setIconSize(QSize(20, 20));
     AdvProgress1 = new QProgressBar(AdvPanel_01);
     AdvProgress1->setObjectName(QStringLiteral("AdvProgress1"));
     AdvProgress1->setGeometry(4, 40, 1057, 18);

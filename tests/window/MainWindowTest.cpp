@@ -203,6 +203,12 @@ void MainWindowTest::DesignLayout() {
         QCOMPARE(button->text(), text);
     } else if (auto* label = qobject_cast<QLabel*>(widget)) {
         QCOMPARE(label->text(), text);
+        // A caption left of its edit shows whole, inside its panel.
+        if (label->buddy() != nullptr) {
+            QVERIFY(label->x() >= 0);
+            QVERIFY(label->width() >= label->fontMetrics().horizontalAdvance(text));
+            QVERIFY(label->geometry().right() < label->buddy()->x());
+        }
     }
     QCOMPARE(widget->toolTip(), hint);
     QCOMPARE(widget->statusTip(), hint);
