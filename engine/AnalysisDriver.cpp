@@ -6,12 +6,20 @@
 #include "common/core/Platform.h"
 #include "common/core/PrMisc.h"
 #include "engine/AnnotatedListing.h"
+#include "engine/NotepadFile.h"
 #include "engine/ObjectRangeTable.h"
+#include "engine/ReportFiles.h"
 #include "engine/ReportReader.h"
 #include "engine/TableFiles.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <ctime>
+#include <optional>
 
 namespace engine {
 
@@ -35,6 +43,12 @@ struct DriverTexts {
     std::string analysingReport = cp::Cp1250FromUtf8("Analiza raportu błędów ... czekaj");
     std::string noObjects = cp::Cp1250FromUtf8(
         "W pliku GML nie znaleziono żadnego obiektu !\r\rSprawdź, czy jest to plik GML z danymi.");
+    std::string backups = cp::Cp1250FromUtf8("Kopie zapasowe poprzednich znaczników i notatnika: ");
+    std::string checkMarksBackup = cp::Cp1250FromUtf8("Kopia zapasowa poprzednich znaczników: ");
+    std::string notepadBackup = cp::Cp1250FromUtf8("Kopia zapasowa poprzedniego notatnika: ");
+    std::string stoppedAt = cp::Cp1250FromUtf8("Odczyt pliku GML przerwano na linii ");
+    std::string stoppedRest =
+        cp::Cp1250FromUtf8(": analiza jest niepełna i jej pliki nie zostaną użyte ponownie.");
 };
 
 const DriverTexts& Texts() {
@@ -56,7 +70,129 @@ void WriteEndLines(Host& host, Moment start) {
     host.InfoAddLine(t.elapsed + ElapsedTimeText(MillisecondsBetween(start, Now())));
 }
 
-void ReusePath(Workspace& ws, const std::string& base) {
+// Up to `size` bytes from the end of a file; nothing when it cannot be read.
+std::optional<std::string> FileTail(const std::string& cp1250Path, std::int64_t size) {
+    const int fd = ::open(platform::NativePath(cp1250Path).c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        return std::nullopt;
+    }
+    const off_t end = ::lseek(fd, 0, SEEK_END);
+    if (end < 0) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    const off_t from = end > size ? end - static_cast<off_t>(size) : 0;
+    std::string tail(static_cast<std::size_t>(end - from), '\0');
+    std::size_t got = 0;
+    while (got < tail.size()) {
+        const ssize_t n = ::pread(fd, tail.data() + got, tail.size() - got, from + static_cast<off_t>(got));
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            break;
+        }
+        got += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    if (got != tail.size()) {
+        return std::nullopt;
+    }
+    return tail;
+}
+
+bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
+    return text.size() >= prefix.size() &&
+           std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
+               return std::tolower(static_cast<unsigned char>(a)) ==
+                      std::tolower(static_cast<unsigned char>(b));
+           });
+}
+
+// The byte offset just past the last object in a range-table file, read from the file's last
+// row (rows stand in the order of their first line, so the last ends last); 0 for a file
+// without rows; nothing for a file that does not end as a complete range-table file does.
+std::optional<std::int64_t> LastRangeEnd(const std::string& rangesPath) {
+    constexpr std::int64_t TailSize = 64 * 1024;
+    const auto tail = FileTail(rangesPath, TailSize);
+    if (!tail) {
+        return std::nullopt;
+    }
+    const std::string_view text = *tail;
+    const std::size_t close = text.find_last_not_of(" \t\r\n");
+    if (close == std::string_view::npos || close < 5 ||
+        !StartsWithIgnoringCase(text.substr(close - 5), "</xml>")) {
+        return std::nullopt; // cut off: a write that did not finish
+    }
+    const std::size_t row = text.rfind("<z:row ");
+    if (row == std::string_view::npos) {
+        return text.find("<rs:data") != std::string_view::npos ? std::optional<std::int64_t>(0)
+                                                               : std::nullopt;
+    }
+    const std::string_view rowText = text.substr(row, text.find('>', row) - row);
+    static constexpr std::string_view Attribute = "Linia_Poz_Do='";
+    for (std::size_t at = 0; at + Attribute.size() <= rowText.size(); ++at) {
+        if (rowText[at] == ' ' && StartsWithIgnoringCase(rowText.substr(at + 1), Attribute)) {
+            const char* first = rowText.data() + at + 1 + Attribute.size();
+            double value = 0;
+            const auto [ptr, ec] = std::from_chars(first, rowText.data() + rowText.size(), value);
+            if (ec != std::errc() || *ptr != '\'' || value < 0) {
+                return std::nullopt;
+            }
+            return static_cast<std::int64_t>(value);
+        }
+    }
+    return std::nullopt;
+}
+
+// Whether the files of an earlier analysis can stand for a new one: the listing, the range
+// table and the report cache all exist and are no older than the report and the GML file, and
+// the listing reaches as far as the range table says.
+bool EarlierAnalysisFits(const ReportFiles& files) {
+    const auto listing = platform::StampOf(files.Listing());
+    const auto cache = listing ? platform::StampOf(files.ReportCache()) : std::nullopt;
+    const auto ranges = cache ? platform::StampOf(files.Ranges()) : std::nullopt;
+    if (!ranges) {
+        return false;
+    }
+    const auto report = platform::StampOf(files.Report());
+    const auto gml = platform::StampOf(files.Gml());
+    const std::int64_t sources = std::max(report ? report->modifiedNs : 0, gml ? gml->modifiedNs : 0);
+    for (const auto& stamp : {listing, cache, ranges}) {
+        if (stamp->modifiedNs < sources) {
+            return false;
+        }
+    }
+    const auto end = LastRangeEnd(files.Ranges());
+    return end && listing->size >= *end;
+}
+
+// The GML line of the last token in the listing ("linia N ..."), 0 when there is none.
+std::int64_t LastListedLine(const std::string& listingPath) {
+    const auto size = platform::StampOf(listingPath);
+    for (std::int64_t tailSize = 64 * 1024; size; tailSize *= 4) {
+        const auto tail = FileTail(listingPath, tailSize);
+        if (!tail) {
+            return 0;
+        }
+        const std::string_view text = *tail;
+        for (std::size_t at = text.rfind("linia "); at != std::string_view::npos;
+             at = at == 0 ? std::string_view::npos : text.rfind("linia ", at - 1)) {
+            const bool lineStart = at > 0 ? text[at - 1] == '\n' : tailSize >= size->size;
+            std::int64_t line = 0;
+            const auto [ptr, ec] = std::from_chars(text.data() + at + 6, text.data() + text.size(), line);
+            if (lineStart && ec == std::errc() && ptr < text.data() + text.size() && *ptr == ' ') {
+                return line;
+            }
+        }
+        if (tailSize >= size->size) {
+            break;
+        }
+    }
+    return 0;
+}
+
+void ReusePath(Workspace& ws) {
     Host& host = ws.host;
     const DriverTexts& t = Texts();
     HourglassCursor cursor(host);
@@ -68,17 +204,41 @@ void ReusePath(Workspace& ws, const std::string& base) {
     host.InfoAddLine(t.readingRanges);
     ws.VT_Linia_Poz.Clear();
     ws.VT_Linia_Poz.Open();
-    LoadFromFile(ws.VT_Linia_Poz, base + ".xml", [&ws] { ws.host.ProcessMessages(); });
-    LoadErrorReport(ws, base);
+    LoadAnalysisTable(ws.VT_Linia_Poz, ws.report.Ranges(), [&ws] { ws.host.ProcessMessages(); });
+    LoadErrorReport(ws, ws.report.Base());
     WriteEndLines(host, start);
 }
 
-void FreshPath(Workspace& ws, const std::string& base) {
+// Moves the user's check marks and notepad of an earlier analysis aside (replacing older
+// backups) and returns the memo line that names the backups, empty when there was nothing to
+// move. A file that cannot be moved stays where it is.
+std::string BackUpUserFiles(const ReportFiles& files) {
+    const DriverTexts& t = Texts();
+    const auto moveAside = [](const std::string& from, const std::string& to) {
+        return platform::FileExists(from) && platform::RenameFile(from, to);
+    };
+    const bool marks = moveAside(files.CheckMarks(), files.CheckMarksBackup());
+    const bool notes = moveAside(files.Notepad(), files.NotepadBackup());
+    if (marks && notes) {
+        return t.backups + files.CheckMarksBackup() + ", " + files.NotepadBackup();
+    }
+    if (marks) {
+        return t.checkMarksBackup + files.CheckMarksBackup();
+    }
+    if (notes) {
+        return t.notepadBackup + files.NotepadBackup();
+    }
+    return {};
+}
+
+void FreshPath(Workspace& ws) {
     Host& host = ws.host;
     const DriverTexts& t = Texts();
+    const ReportFiles& files = ws.report;
     const Moment start = Now();
-    for (const char* ext : {".not", ".spr", ".dat", ".xml", ".txt"}) {
-        const std::string path = base + ext;
+    // Nothing the user wrote is deleted: the marks and the notepad are moved aside.
+    const std::string backups = BackUpUserFiles(files);
+    for (const std::string& path : {files.ReportCache(), files.Ranges(), files.Listing()}) {
         if (platform::FileExists(path)) {
             platform::DeleteFile(path); // a file that stays is dealt with by the later steps
         }
@@ -86,21 +246,35 @@ void FreshPath(Workspace& ws, const std::string& base) {
     host.InfoClear();
     host.InfoPrepareForLog();
     host.InfoAddLine(t.start + DateTimeText(start));
+    if (!backups.empty()) {
+        host.InfoAddLine(backups);
+    }
     host.InfoAddLine(t.readingGml);
     host.ProcessMessages();
-    WriteAnnotatedListing(ws, base);
-    BuildObjectRangeTable(ws, base);
-    host.InfoAddLine(t.savingRanges);
-    host.ProcessMessages();
-    SaveToXml(ws.VT_Linia_Poz, base + ".xml", [&ws] { ws.host.ProcessMessages(); });
+    WriteAnnotatedListing(ws, files.Base());
+    // Only the listing pass polls the stop flag: set now, it has cut the listing short.
+    const bool stopped = host.StopFlag() == 1;
+    BuildObjectRangeTable(ws, files.Base());
+    if (stopped) {
+        // The session works on what was listed, but the files must not pass for a complete
+        // analysis later: the range table is not kept.
+        if (platform::FileExists(files.Ranges())) {
+            platform::DeleteFile(files.Ranges());
+        }
+        host.InfoAddLine(t.stoppedAt + std::to_string(LastListedLine(files.Listing())) + t.stoppedRest);
+    } else {
+        host.InfoAddLine(t.savingRanges);
+        host.ProcessMessages();
+        SaveToXml(ws.VT_Linia_Poz, files.Ranges(), [&ws] { ws.host.ProcessMessages(); });
+    }
     host.InfoAddLine(t.analysingReport);
     host.ProcessMessages();
-    LoadErrorReport(ws, base);
+    LoadErrorReport(ws, files.Base());
     WriteEndLines(host, start);
     // A file that is no GML (plain text, an empty file, a root without members) passes the
     // reader without an error, but no entry of the report could be shown: say so. A stopped
     // listing is the user's choice and stays without a message.
-    if (ws.VT_Linia_Poz.RecordCount() == 0 && host.StopFlag() != 1) {
+    if (ws.VT_Linia_Poz.RecordCount() == 0 && !stopped) {
         host.ShowMessageBox(t.noObjects, MsgKindWarning | MsgButtonOk);
     }
 }
@@ -153,29 +327,39 @@ void FAnalizaClick(Workspace& ws) {
     }
     host.ShowInfoPage();
     const ShortText reportPath = ToShort(host.ReportPathText());
-    const std::string base = FileWithoutExt(reportPath);
+    const ReportFiles files(reportPath);
 
     constexpr std::uint16_t kWarning = MsgKindWarning | MsgButtonOk;
     if (LowerCaseShort(FileExtNoDot(reportPath)) != "csv") {
         host.ShowMessageBox(t.noReport, kWarning);
         return;
     }
-    if (!platform::FileExists(base + ".csv")) {
+    if (!platform::FileExists(files.Report())) {
         host.ShowMessageBox(t.noCsv, kWarning);
         return;
     }
-    if (!platform::FileExists(base + ".gml")) {
+    if (!platform::FileExists(files.Gml())) {
         host.ShowMessageBox(t.noGml, kWarning);
         return;
     }
 
-    const bool earlier = platform::FileExists(base + ".txt") && platform::FileExists(base + ".dat") &&
-                         platform::FileExists(base + ".xml");
-    if (earlier &&
-        host.ShowMessageBox(t.reuse, MsgKindQuestion | MsgButtonYes | MsgButtonNo) == MsgResultYes) {
-        ReusePath(ws, base);
+    const bool reuse =
+        EarlierAnalysisFits(files) &&
+        host.ShowMessageBox(t.reuse, MsgKindQuestion | MsgButtonYes | MsgButtonNo) == MsgResultYes;
+
+    // The notepad goes to the report it was written for before this analysis fills it. For
+    // another report it then starts from that report's notepad file, or empty; notes that
+    // belonged to no report stay, as they do for the same report when it has no file.
+    const bool otherReport = !ws.report.Empty() && !(ws.report == files);
+    SaveNotepad(ws, false);
+    if (otherReport) {
+        host.SetNotepadLines({});
+    }
+    ws.report = files;
+    if (reuse) {
+        ReusePath(ws);
     } else {
-        FreshPath(ws, base);
+        FreshPath(ws);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "common/core/CodePage.h"
 #include "common/core/Errors.h"
 #include "common/core/Platform.h"
+#include "engine/ReportFiles.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -305,9 +306,10 @@ private:
 
 void WriteAnnotatedListing(Workspace& ws, std::string_view basePath, const XmlReaderOptions& options) {
     Host& host = ws.host;
-    ListingFile listing(std::string(basePath) + ".txt");
+    const ReportFiles files = ReportFiles::FromBase(basePath);
+    ListingFile listing(files.Listing());
     XmlReader reader(options);
-    reader.OpenFile(std::string(basePath) + ".gml");
+    reader.OpenFile(files.Gml());
     host.SetProgressMax(KiloBytes(reader.SourceSize()));
 
     TokenLineWriter lines(listing);

@@ -3,6 +3,7 @@
 
 #include "common/core/Platform.h"
 #include "common/core/PrMisc.h"
+#include "engine/ReportFiles.h"
 
 namespace engine {
 
@@ -21,15 +22,14 @@ void Br_CSVCheckBoxClick(Workspace& ws, int /*col*/, int row, bool /*state*/) {
     if (row == 0) {
         return;
     }
-    // The report base path of the report that FPlik names now, not of the one loaded.
-    const ShortText base = FileWithoutExt(ToShort(ws.host.ReportPathText()));
-    if (base.empty()) {
-        return; // no report named: there is no file to keep the marks in
+    // The marks belong to the report on screen, whatever the report-path edit holds now.
+    if (ws.report.Empty()) {
+        return; // no report on screen: there is no file to keep the marks in
     }
     HourglassCursor hourglass(ws.host);
     // The list is rebuilt from every box, the clicked one included, whatever state came with
     // the event.
-    platform::WriteFileAtomically(base + ".spr", CheckMarksText(ws.Br_CSV));
+    platform::WriteFileAtomically(ws.report.CheckMarks(), CheckMarksText(ws.Br_CSV));
 }
 
 } // namespace engine

@@ -14,8 +14,8 @@ namespace engine {
 std::string CheckMarksText(const StringGrid& reportGrid);
 
 // After the user changed the check box of Br_CSV's row `row`: writes the whole CheckMarksFile
-// (report base path of the path now in FPlik + ".spr") from the states of all boxes, replacing
-// the file atomically. Nothing happens for the header row or when FPlik names no report.
+// of the report on screen (ws.report) from the states of all boxes, replacing the file
+// atomically. Nothing happens for the header row or when no report is on screen.
 // Throws FileCreateError when the file cannot be written; the grid keeps its ticks.
 void Br_CSVCheckBoxClick(Workspace& ws, int col, int row, bool state);
 

@@ -95,20 +95,15 @@ NotepadText ReadNotepadFile(std::string_view cp1250Path) {
     return NotepadFromFileBytes(bytes);
 }
 
-std::string NotepadPath(std::string_view reportPathText) {
-    return FileWithoutExt(ToShort(reportPathText)) + ".not";
-}
-
 void SaveNotepad(Workspace& ws, bool showMessage) {
-    const std::string reportPath = ws.host.ReportPathText();
-    if (reportPath.empty()) {
+    if (ws.report.Empty()) {
         return;
     }
     const NotepadText lines = ws.host.NotepadLines();
     if (NotepadLineCount(lines) == 0) {
         return;
     }
-    const std::string path = NotepadPath(reportPath);
+    const std::string path = ws.report.Notepad();
     platform::WriteFileAtomically(path, NotepadFileBytes(lines));
     if (showMessage) {
         static const std::string kSaved =

@@ -26,11 +26,8 @@ NotepadText NotepadFromFileBytes(std::string_view bytes);
 // Reads the notepad file of the given path. Throws FileOpenError when it cannot be read.
 NotepadText ReadNotepadFile(std::string_view cp1250Path);
 
-// Path of the notepad file of the report named in FPlik (report base path + ".not").
-std::string NotepadPath(std::string_view reportPathText);
-
-// Saves the notepad beside the report named in FPlik, unless no report is chosen or the
-// notepad has no line. The file is replaced as a whole through a temporary file, so a failed
+// Saves the notepad to the notepad file of the report on screen (ws.report), unless there is
+// none or the notepad has no line. The file is replaced as a whole through a temporary file, so a failed
 // write leaves the earlier one intact; a failure throws FileCreateError. With showMessage the
 // user is told where the notepad went.
 void SaveNotepad(Workspace& ws, bool showMessage);

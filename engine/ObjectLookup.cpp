@@ -154,7 +154,7 @@ void ShowObjectLines(Workspace& ws, StringGrid& grid, std::string_view searchIdT
                      std::uint8_t origin) {
     Host& host = ws.host;
     const ShortText searchId = ToShort(searchIdText);
-    const ShortText listing = ToShort(FileWithoutExt(ToShort(host.ReportPathText())) + ".txt");
+    const ShortText listing = ToShort(ws.report.Listing());
 
     host.InfoClear();
     host.InfoPrepareForLog();

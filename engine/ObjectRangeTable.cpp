@@ -3,6 +3,7 @@
 
 #include "common/core/Errors.h"
 #include "common/core/Platform.h"
+#include "engine/ReportFiles.h"
 #include "engine/Workspace.h"
 
 #include <cerrno>
@@ -486,7 +487,7 @@ private:
 
 void BuildObjectRangeTable(Workspace& ws, std::string_view basePath) {
     Host& host = ws.host;
-    const std::string listingPath = std::string(basePath) + ".txt";
+    const std::string listingPath = ReportFiles::FromBase(basePath).Listing();
 
     host.InfoAddLine("Tworzenie tabeli linia-pozycja ... czekaj");
     host.SetProgressPosition(0);

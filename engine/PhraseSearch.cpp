@@ -392,7 +392,7 @@ void FSzukajClick(Workspace& ws) {
     Host& host = ws.host;
     StringGrid& grid = ws.Br_Szukaj;
     host.ProcessMessages();
-    const ShortText listing = ToShort(FileWithoutExt(ToShort(host.ReportPathText())) + ".txt");
+    const ShortText listing = ToShort(ws.report.Listing());
     if (!platform::FileExists(listing)) {
         return;
     }

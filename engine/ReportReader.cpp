@@ -7,6 +7,7 @@
 #include "common/core/PrMisc.h"
 #include "engine/GridVocabulary.h"
 #include "engine/NotepadFile.h"
+#include "engine/ReportFiles.h"
 #include "engine/TableFiles.h"
 #include "engine/TextLines.h"
 #include "engine/VirtualTable.h"
@@ -104,6 +105,23 @@ bool Contains(std::string_view s, std::string_view what) {
     return s.size() >= what.size() && ::memmem(s.data(), s.size(), what.data(), what.size()) != nullptr;
 }
 
+// A number of a field line ("Linia: ", "Pozycja: "): its leading digits as StrToIntShort reads
+// them, but 0 when they make a number beyond the 32-bit range, which no GML line or position
+// can be (cutting the digits off would give another line's number).
+std::int32_t FieldNumber(std::string_view text) {
+    const std::string trimmed = TrimText(text.substr(0, std::min(text.size(), ShortTextMax)));
+    std::size_t i = trimmed.empty() || (trimmed[0] != '+' && trimmed[0] != '-') ? 0 : 1;
+    const bool negative = i == 1 && trimmed[0] == '-';
+    std::int64_t value = 0;
+    for (; i < trimmed.size() && trimmed[i] >= '0' && trimmed[i] <= '9'; ++i) {
+        value = value * 10 + (trimmed[i] - '0');
+        if (value > std::int64_t{INT32_MAX} + (negative ? 1 : 0)) {
+            return 0;
+        }
+    }
+    return StrToIntShort(trimmed);
+}
+
 } // namespace
 
 std::string_view SeverityMark(std::int32_t waga) {
@@ -172,13 +190,13 @@ void ReportParser::Feed(std::int64_t index, std::string_view line) {
         return;
     }
     if (s.starts_with(kLine)) {
-        linia_ = StrToIntShort(Trimmed(s.substr(kLine.size())));
+        linia_ = FieldNumber(Trimmed(s.substr(kLine.size())));
         return;
     }
     if (s.starts_with(kPosition)) {
         scratch_.assign(s.substr(kPosition.size()));
         CutToken(scratch_, "\"", token_);
-        pozycja_ = StrToIntShort(token_);
+        pozycja_ = FieldNumber(token_);
         return;
     }
 
@@ -407,8 +425,8 @@ void FillReportGrid(Workspace& ws) {
 void LoadErrorReport(Workspace& ws, std::string_view basePath) {
     Host& host = ws.host;
     StringGrid& grid = ws.Br_CSV;
-    const std::string base(basePath);
-    const std::string cachePath = base + ".dat";
+    const ReportFiles files = ReportFiles::FromBase(basePath);
+    const std::string cachePath = files.ReportCache();
 
     // A large cache takes a while to write and read: the window stays responsive meanwhile.
     const TablePump pump = [&host] { host.ProcessMessages(); };
@@ -418,28 +436,28 @@ void LoadErrorReport(Workspace& ws, std::string_view basePath) {
         grid.SetColCount(ReportColumn::Count);
 
         if (!platform::FileExists(cachePath)) {
-            if (ParseReportFile(ws, base + ".csv") > 0) {
+            if (ParseReportFile(ws, files.Report()) > 0) {
                 SaveToFile(ws.VT_CSV, cachePath, pump);
                 ws.VT_CSV.Close();
             } else {
                 // No line, so no cache to load: name the real cause rather than the missing cache.
                 static const std::string kEmpty = cp::Cp1250FromUtf8("Plik raportu błędów jest pusty: ");
-                throw FileOpenError(kEmpty + base + ".csv");
+                throw FileOpenError(kEmpty + files.Report());
             }
         }
 
         static const std::string kReading = cp::Cp1250FromUtf8("Odczyt raportu błędów ... czekaj");
         host.InfoAddLine(kReading);
         ws.VT_CSV.Open();
-        LoadFromFile(ws.VT_CSV, cachePath, pump);
+        LoadAnalysisTable(ws.VT_CSV, cachePath, pump);
 
         FillReportGrid(ws);
 
-        const std::string checkMarksPath = base + ".spr";
+        const std::string checkMarksPath = files.CheckMarks();
         if (platform::FileExists(checkMarksPath)) {
             ApplyCheckMarks(grid, checkMarksPath);
         }
-        const std::string notepadPath = NotepadPath(host.ReportPathText());
+        const std::string notepadPath = files.Notepad();
         if (platform::FileExists(notepadPath)) {
             host.SetNotepadLines(ReadNotepadFile(notepadPath));
         }

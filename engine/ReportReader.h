@@ -80,9 +80,9 @@ std::int64_t ParseReportFile(Workspace& ws, std::string_view reportPath);
 // check box), with progress through the host.
 void FillReportGrid(Workspace& ws);
 
-// Reads the report of the base path into VT_CSV (parsing it and writing the cache ".dat" only
-// when there is no cache; the rows always come from the cache), fills Br_CSV, ticks the rows
-// of ".spr" and loads the notepad from ".not" of FPlik's base path.
+// Reads the report of the base path into VT_CSV (parsing it and writing the report cache only
+// when there is none; the rows always come from the cache), fills Br_CSV, ticks the rows of the
+// check marks file and loads the notepad from the notepad file, all of the same base path.
 void LoadErrorReport(Workspace& ws, std::string_view basePath);
 
 } // namespace engine

@@ -83,14 +83,14 @@ bool TextLineReader::Fill() {
             return false;
         }
         bytesRead_ += static_cast<std::uint64_t>(n);
-        // A 0 byte ends the text: what follows it is never looked at.
-        const void* nul = std::memchr(buffer_.data() + end_, 0, static_cast<std::size_t>(n));
-        if (nul != nullptr) {
-            end_ = static_cast<std::size_t>(static_cast<const char*>(nul) - buffer_.data());
-            eof_ = true;
-            return true;
+        // A 0 byte is read as a blank, so that the text after it is kept.
+        char* block = buffer_.data() + end_;
+        const auto size = static_cast<std::size_t>(n);
+        for (void* nul = std::memchr(block, 0, size); nul != nullptr;
+             nul = std::memchr(nul, 0, size - static_cast<std::size_t>(static_cast<char*>(nul) - block))) {
+            *static_cast<char*>(nul) = ' ';
         }
-        end_ += static_cast<std::size_t>(n);
+        end_ += size;
         return true;
     }
 }

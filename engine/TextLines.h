@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -10,7 +11,7 @@ namespace engine {
 
 // Reads a text file as a list of lines, in large blocks and without an allocation per line.
 // A line ends at CR LF, at a lone CR or at a lone LF; a final line break adds no empty line;
-// a 0 byte ends the text (nothing after it is read). Throws FileOpenError when the file cannot
+// a 0 byte is read as a blank. Throws FileOpenError when the file cannot
 // be opened and AppError when reading fails.
 class TextLineReader {
 public:
@@ -40,7 +41,7 @@ private:
     std::size_t blockSize_;
     std::size_t pos_ = 0; // first unread byte of buffer_
     std::size_t end_ = 0; // one past the last valid byte of buffer_
-    bool eof_ = false;    // the file has no more bytes (or a 0 byte was met)
+    bool eof_ = false;    // the file has no more bytes
     bool skipLf_ = false; // the last line ended at a CR: an LF right after it belongs to it
     std::uint64_t bytesRead_ = 0;
 };
@@ -50,9 +51,11 @@ std::int64_t CountTextLines(std::string_view cp1250Path);
 
 // Splits a text held in memory by the rules of TextLineReader and calls onLine for each line.
 template <typename F> void ForEachTextLine(std::string_view text, F&& onLine) {
-    const std::size_t nul = text.find('\0');
-    if (nul != std::string_view::npos) {
-        text = text.substr(0, nul);
+    std::string withBlanks;
+    if (text.find('\0') != std::string_view::npos) {
+        withBlanks.assign(text);
+        std::replace(withBlanks.begin(), withBlanks.end(), '\0', ' ');
+        text = withBlanks;
     }
     std::size_t start = 0;
     const std::size_t n = text.size();

@@ -3,6 +3,7 @@
 
 #include "engine/GridVocabulary.h"
 #include "engine/Host.h"
+#include "engine/ReportFiles.h"
 #include "engine/StringGrid.h"
 #include "engine/VirtualTable.h"
 
@@ -33,6 +34,10 @@ struct Workspace {
     StringGrid Br_Szukaj{SearchColumn::Count, 2}; // search hits: S, Linia, Znaleziono
     VirtualTable VT_CSV;                          // report rows, in report order (closed until an analysis)
     VirtualTable VT_Linia_Poz; // object line ranges, in the order of Linia_Nr_Od (closed until an analysis)
+    // The report on screen: the one of the last analysis, whose files the check marks, the
+    // notepad, the look-ups and the searches work on (the report-path edit may name another).
+    // Empty before the first analysis and after another report has been chosen.
+    ReportFiles report;
 };
 
 } // namespace engine

@@ -138,9 +138,13 @@ bool TF_GML_E_Kavel::FormCloseQuery() {
 }
 
 bool TF_GML_E_Kavel::FormClose() {
+    // The notepad is written silently; when that fails the window stays open and keeps working,
+    // so the range table is closed only once the close goes ahead.
+    if (!RunEngineOperation([this] { engine::SaveNotepad(ws_, false); })) {
+        return false;
+    }
     ws_.VT_Linia_Poz.Close();
-    // The notepad is written silently; when that fails the window stays open.
-    return RunEngineOperation([this] { engine::SaveNotepad(ws_, false); });
+    return true;
 }
 
 void TF_GML_E_Kavel::closeEvent(QCloseEvent* event) {

@@ -3,9 +3,13 @@
 // button is in HelpButton.cpp).
 #include "window/GML_E_Kavel.h"
 
+#include "common/core/MsgFlags.h"
 #include "engine/AnalysisDriver.h"
 #include "engine/NotepadFile.h"
 #include "engine/PhraseSearch.h"
+#include "window/Text.h"
+
+#include <QLineEdit>
 
 namespace window {
 
@@ -14,6 +18,11 @@ void TF_GML_E_Kavel::FAnalizaClick() {
 }
 
 void TF_GML_E_Kavel::Analyse() {
+    // A typed path that code page 1250 cannot hold is refused before anything changes.
+    if (const QString refusal = PathRefusal(FPlik->text()); !refusal.isEmpty()) {
+        MessageBox(refusal, MsgKindWarning | MsgButtonOk);
+        return;
+    }
     engine::FAnalizaClick(ws_);
 }
 

@@ -90,9 +90,15 @@ void TF_GML_E_Kavel::FOtworz_CSVClick() {
 
         const QString workingFolder = QDir::currentPath();
         const ReportDialogSettings settings = OpenDialog1Settings();
-        const QString chosen = reportDialog_ ? reportDialog_(settings) : ShowReportDialog(this, settings);
+        QString chosen = reportDialog_ ? reportDialog_(settings) : ShowReportDialog(this, settings);
+        if (const QString refusal = PathRefusal(chosen); !refusal.isEmpty()) {
+            MessageBox(refusal, MsgKindWarning | MsgButtonOk);
+            chosen.clear(); // as if cancelled: the window keeps the report it shows
+        }
         if (!chosen.isEmpty()) {
             FPlik->setText(chosen);
+            // What belonged to the report on screen goes; until an analysis no report is shown.
+            ws_.report = {};
             ws_.Br_CSV.Empty();
             ws_.Br_GML.Empty();
             ws_.Br_Link.Empty();

@@ -15,4 +15,19 @@ std::string ToCp1250(const QString& text) {
                                                    static_cast<std::size_t>(text.size())));
 }
 
+bool FitsCp1250(const QString& text) {
+    return FromCp1250(ToCp1250(text)) == text;
+}
+
+QString PathRefusal(const QString& path) {
+    if (FitsCp1250(path)) {
+        return {};
+    }
+    return QStringLiteral("Ścieżka pliku zawiera znaki spoza strony kodowej 1250 (Windows-1250), "
+                          "z którą pracuje program:\r\r") +
+           path +
+           QStringLiteral(
+               "\r\rZmień nazwę pliku lub folderu albo wybierz inny plik.\r\rOperacja anulowana !");
+}
+
 } // namespace window

@@ -4,16 +4,21 @@
 #include "common/core/CodePage.h"
 #include "common/core/Errors.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <cwctype>
 #include <filesystem>
-#include <random>
+#include <vector>
 
 namespace platform {
 
@@ -35,6 +40,186 @@ bool DeleteFile(std::string_view cp1250Path) {
     return ::unlink(NativePath(cp1250Path).c_str()) == 0;
 }
 
+bool RenameFile(std::string_view cp1250From, std::string_view cp1250To) {
+    return ::rename(NativePath(cp1250From).c_str(), NativePath(cp1250To).c_str()) == 0;
+}
+
+namespace {
+
+// The folder part of a native path ("." when it has none) and its name part.
+std::pair<std::string, std::string> SplitNative(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos) {
+        return {".", path};
+    }
+    return {slash == 0 ? "/" : path.substr(0, slash), path.substr(slash + 1)};
+}
+
+// A UTF-8 name with every letter in lower case, as a file system that ignores letter case
+// compares names. Bytes that are no valid UTF-8 stay as they are.
+std::u32string FoldedName(std::string_view utf8) {
+    static const locale_t unicode = ::newlocale(LC_CTYPE_MASK, "C.UTF-8", nullptr);
+    std::u32string folded;
+    const auto* p = reinterpret_cast<const unsigned char*>(utf8.data());
+    const auto* end = p + utf8.size();
+    while (p < end) {
+        char32_t c = *p;
+        int length = 1;
+        if (c >= 0x80) {
+            length = cp::DecodeUtf8(p, end, c);
+            if (length == 0) {
+                c = 0x110000u + *p; // an invalid byte matches only itself
+                length = 1;
+            }
+        }
+        if (c < 0x80) {
+            c = (c >= 'A' && c <= 'Z') ? c + 32 : c;
+        } else if (c < 0x110000u && unicode != nullptr) {
+            c = static_cast<char32_t>(::towlower_l(static_cast<wint_t>(c), unicode));
+        }
+        folded += c;
+        p += length;
+    }
+    return folded;
+}
+
+bool IsRegularFile(const std::string& nativePath) {
+    struct stat st {};
+    return ::stat(nativePath.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+} // namespace
+
+std::optional<std::string> FindFileIgnoringCase(std::string_view cp1250Path) {
+    const std::string path = NativePath(cp1250Path);
+    if (IsRegularFile(path)) {
+        return std::string(cp1250Path);
+    }
+    const auto [folder, name] = SplitNative(path);
+    if (name.empty()) {
+        return std::nullopt;
+    }
+    DIR* dir = ::opendir(folder.c_str());
+    if (dir == nullptr) {
+        return std::nullopt;
+    }
+    const std::u32string wanted = FoldedName(name);
+    std::vector<std::string> twins;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string candidate = entry->d_name;
+        if (FoldedName(candidate) == wanted && IsRegularFile(folder + "/" + candidate)) {
+            twins.push_back(candidate);
+        }
+    }
+    ::closedir(dir);
+    if (twins.empty()) {
+        return std::nullopt;
+    }
+    const std::string& twin = *std::min_element(twins.begin(), twins.end());
+    const std::size_t slash = path.find_last_of('/');
+    const std::string native = slash == std::string::npos ? twin : path.substr(0, slash + 1) + twin;
+    return cp::Cp1250FromUtf8(native);
+}
+
+std::optional<FileStamp> StampOf(std::string_view cp1250Path) {
+    struct stat st {};
+    if (::stat(NativePath(cp1250Path).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+        return std::nullopt;
+    }
+    FileStamp stamp;
+    stamp.size = static_cast<std::int64_t>(st.st_size);
+    stamp.modifiedNs = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    return stamp;
+}
+
+namespace {
+
+std::string CreateErrorText(std::string_view cp1250Path, int error) {
+    return cp::Cp1250FromUtf8("Nie można utworzyć pliku ") + std::string(cp1250Path) + ": " +
+           std::strerror(error);
+}
+
+std::string WriteErrorText(std::string_view cp1250Path, int error) {
+    return cp::Cp1250FromUtf8("Nie można zapisać pliku ") + std::string(cp1250Path) + ": " +
+           std::strerror(error);
+}
+
+// Writes all bytes to the descriptor; 0 or the error number.
+int WriteAll(int fd, std::string_view bytes) {
+    const char* p = bytes.data();
+    std::size_t left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return errno;
+        }
+        p += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    return 0;
+}
+
+// The temporary file of a write is the target's name, ".tmp" and the writing process's id, so
+// that the next write can tell a temporary file whose writer has gone from one being written.
+constexpr std::string_view TempMark = ".tmp";
+
+// Removes the temporary files of the target that a killed write left behind: those of this
+// process and those of a process that no longer runs.
+void RemoveStaleTemps(const std::string& target) {
+    const auto [folder, name] = SplitNative(target);
+    DIR* dir = ::opendir(folder.c_str());
+    if (dir == nullptr) {
+        return;
+    }
+    const std::string prefix = name + std::string(TempMark);
+    std::vector<std::string> stale;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view candidate = entry->d_name;
+        if (!candidate.starts_with(prefix) || candidate.size() == prefix.size() ||
+            candidate.size() > prefix.size() + 9) {
+            continue;
+        }
+        const std::string_view digits = candidate.substr(prefix.size());
+        if (!std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+            continue;
+        }
+        const auto pid = static_cast<pid_t>(std::stol(std::string(digits)));
+        if (pid == ::getpid() || (::kill(pid, 0) != 0 && errno == ESRCH)) {
+            stale.emplace_back(candidate);
+        }
+    }
+    ::closedir(dir);
+    for (const std::string& temp : stale) {
+        ::unlink((folder + "/" + temp).c_str());
+    }
+}
+
+// Overwrites an existing file in place: the new bytes over the old ones, then the rest cut off.
+void WriteInPlace(std::string_view cp1250Path, const std::string& target, std::string_view bytes) {
+    const int fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0) {
+        throw FileCreateError(CreateErrorText(cp1250Path, errno));
+    }
+    int error = WriteAll(fd, bytes);
+    if (error == 0 && ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0) {
+        error = errno;
+    }
+    if (error == 0 && ::fsync(fd) != 0) {
+        error = errno;
+    }
+    if (::close(fd) != 0 && error == 0) {
+        error = errno;
+    }
+    if (error != 0) {
+        throw FileCreateError(WriteErrorText(cp1250Path, error));
+    }
+}
+
+} // namespace
+
 void WriteFileAtomically(std::string_view cp1250Path, std::string_view bytes) {
     const std::string target = NativePath(cp1250Path);
     // The rename below would replace even a file that may not be written; such a file (no
@@ -42,35 +227,26 @@ void WriteFileAtomically(std::string_view cp1250Path, std::string_view bytes) {
     // fail as an overwrite in place would. The new file keeps the old file's permissions.
     mode_t mode = 0644;
     struct stat old {};
-    if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
+    const bool exists = ::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+    if (exists) {
         if ((old.st_mode & S_IWUSR) == 0 || ::access(target.c_str(), W_OK) != 0) {
-            throw FileCreateError(cp::Cp1250FromUtf8("Nie można utworzyć pliku ") + std::string(cp1250Path) +
-                                  ": " + std::strerror(EACCES));
+            throw FileCreateError(CreateErrorText(cp1250Path, EACCES));
         }
         mode = old.st_mode & 07777;
     }
-    std::random_device rd;
-    const std::string temp = target + ".tmp" + std::to_string(rd() % 1000000u);
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    RemoveStaleTemps(target);
+    const std::string temp = target + std::string(TempMark) + std::to_string(::getpid());
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
     if (fd < 0) {
-        throw FileCreateError(cp::Cp1250FromUtf8("Nie można utworzyć pliku ") + std::string(cp1250Path) +
-                              ": " + std::strerror(errno));
-    }
-    const char* p = bytes.data();
-    size_t left = bytes.size();
-    int error = 0;
-    while (left > 0) {
-        const ssize_t n = ::write(fd, p, left);
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            error = errno;
-            break;
+        const int error = errno;
+        if (exists && (error == EACCES || error == EPERM)) {
+            // A folder that takes no new file, holding a file that may be written.
+            WriteInPlace(cp1250Path, target, bytes);
+            return;
         }
-        p += n;
-        left -= static_cast<size_t>(n);
+        throw FileCreateError(CreateErrorText(cp1250Path, error));
     }
+    int error = WriteAll(fd, bytes);
     if (error == 0 && ::fchmod(fd, mode) != 0) {
         error = errno;
     }
@@ -85,8 +261,7 @@ void WriteFileAtomically(std::string_view cp1250Path, std::string_view bytes) {
     }
     if (error != 0) {
         ::unlink(temp.c_str());
-        throw FileCreateError(cp::Cp1250FromUtf8("Nie można zapisać pliku ") + std::string(cp1250Path) +
-                              ": " + std::strerror(error));
+        throw FileCreateError(WriteErrorText(cp1250Path, error));
     }
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,10 +22,28 @@ bool DirectoryExists(std::string_view cp1250Path);
 // Deletes a file; false when it could not be deleted. Errors are not raised.
 bool DeleteFile(std::string_view cp1250Path);
 
+// Renames a file, replacing a file of the new name; false when that failed. Errors are not
+// raised.
+bool RenameFile(std::string_view cp1250From, std::string_view cp1250To);
+
+// The path itself when it names an existing regular file; otherwise the path of a regular file
+// in the same folder whose name differs from it only in letter case (the first in name order
+// when there are several); nothing when there is none.
+std::optional<std::string> FindFileIgnoringCase(std::string_view cp1250Path);
+
+// Size and time of last change of an existing regular file, nothing when there is none.
+struct FileStamp {
+    std::int64_t size = 0;
+    std::int64_t modifiedNs = 0; // nanoseconds since the epoch
+};
+std::optional<FileStamp> StampOf(std::string_view cp1250Path);
+
 // Replaces the file with the given bytes so that a crash or a full disk never leaves it half
 // written: the bytes go to a temporary file in the same folder, which is flushed to disk and
 // then renamed over the old file. Throws FileCreateError when that fails; the old file is then
-// unchanged.
+// unchanged. Temporary files of this file left by a write that was killed are removed first.
+// Where the folder refuses a new file but the file itself may be written, it is written in
+// place instead.
 void WriteFileAtomically(std::string_view cp1250Path, std::string_view bytes);
 
 // Folder of the running program (UTF-8 path of the executable's folder, converted to code

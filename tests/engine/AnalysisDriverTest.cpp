@@ -185,16 +185,20 @@ TEST(FAnalizaClick, FreshThenReusedAnalysisGiveTheSameRowsAndRanges) {
     a.Run();
     EXPECT_TRUE(a.host.boxes.empty()); // no earlier analysis: no question
     EXPECT_EQ(a.host.stopFlag, 0);
-    EXPECT_EQ(
-        Patterns(a.host.info),
-        (std::vector<std::string>{
-            "Początek: <moment>", "Odczyt pliku GML ... czekaj", "Tworzenie tabeli linia-pozycja ... czekaj",
-            "Zapis tabeli linia-pozycja ... czekaj", "Analiza raportu błędów ... czekaj",
-            "Odczyt raportu błędów ... czekaj", "Koniec: <moment>", "Czas: <elapsed>"}));
+    EXPECT_EQ(Patterns(a.host.info),
+              (std::vector<std::string>{
+                  "Początek: <moment>",
+                  "Kopie zapasowe poprzednich znaczników i notatnika: " + cp::Utf8FromCp1250(a.base) +
+                      ".spr.bak, " + cp::Utf8FromCp1250(a.base) + ".not.bak",
+                  "Odczyt pliku GML ... czekaj", "Tworzenie tabeli linia-pozycja ... czekaj",
+                  "Zapis tabeli linia-pozycja ... czekaj", "Analiza raportu błędów ... czekaj",
+                  "Odczyt raportu błędów ... czekaj", "Koniec: <moment>", "Czas: <elapsed>"}));
     EXPECT_TRUE(a.host.infoPrepared);
     EXPECT_TRUE(a.host.cursors.empty()); // the fresh path leaves the cursor alone
     EXPECT_FALSE(fs::exists(a.base + ".spr"));
     EXPECT_FALSE(fs::exists(a.base + ".not"));
+    EXPECT_EQ(ReadBytes(a.base + ".spr.bak"), "2\r\n");
+    EXPECT_EQ(ReadBytes(a.base + ".not.bak"), "stara notatka");
     EXPECT_EQ(a.host.notepad, std::vector<std::string>{}); // the notepad page keeps its text
     EXPECT_TRUE(a.ws.Br_GML.Cell(1, 1).empty());
     const auto rows = GridDump(a.ws.Br_CSV);
@@ -246,7 +250,9 @@ TEST(FAnalizaClick, AnswerNoOrAMissingFileRunsFresh) {
     EXPECT_EQ(a.host.boxes.size(), 1u);
     EXPECT_FALSE(fs::exists(a.base + ".spr"));
     EXPECT_FALSE(fs::exists(a.base + ".not"));
-    EXPECT_EQ(a.host.info[1], "Odczyt pliku GML ... czekaj");
+    EXPECT_EQ(ReadBytes(a.base + ".spr.bak"), "1\r\n");
+    EXPECT_EQ(ReadBytes(a.base + ".not.bak"), "notatka");
+    EXPECT_EQ(a.host.info[2], "Odczyt pliku GML ... czekaj");
 
     for (const char* missing : {".txt", ".dat", ".xml"}) {
         fs::remove(a.base + missing);
@@ -264,10 +270,22 @@ TEST(FAnalizaClick, StopDuringTheFirstPumpEndsOnlyTheListing) {
     a.Run();
     EXPECT_EQ(a.host.stopFlag, 1);
     EXPECT_TRUE(a.host.boxes.empty());
-    EXPECT_EQ(Patterns(a.host.info).back(), "Czas: <elapsed>");
+    // The memo says where the listing stopped; the range table is not saved, so the files
+    // never pass for a complete analysis.
+    EXPECT_EQ(
+        Patterns(a.host.info),
+        (std::vector<std::string>{
+            "Początek: <moment>", "Odczyt pliku GML ... czekaj", "Tworzenie tabeli linia-pozycja ... czekaj",
+            "Odczyt pliku GML przerwano na linii 1: analiza jest niepełna i jej pliki nie zostaną użyte "
+            "ponownie.",
+            "Analiza raportu błędów ... czekaj", "Odczyt raportu błędów ... czekaj", "Koniec: <moment>",
+            "Czas: <elapsed>"}));
     EXPECT_EQ(a.ws.VT_Linia_Poz.RecordCount(), 0u); // the listing holds its first token only
     EXPECT_EQ(a.ws.Br_CSV.RowCount(), 7);           // the report is read as usual
-    EXPECT_TRUE(fs::exists(a.base + ".xml"));
+    EXPECT_FALSE(fs::exists(a.base + ".xml"));
+    a.Run();
+    EXPECT_TRUE(a.host.boxes.empty()); // no question: nothing to reuse
+    EXPECT_EQ(a.ws.VT_Linia_Poz.RecordCount(), 3u);
 }
 
 TEST(FAnalizaClick, AMalformedGmlEndsTheCommandWithItsError) {
@@ -275,10 +293,13 @@ TEST(FAnalizaClick, AMalformedGmlEndsTheCommandWithItsError) {
     WriteBytes(a.base + ".not", "notatka");
     WriteBytes(a.base + ".gml", "<?xml version=\"1.0\"?>\n<a>\n  <b>\n  </c>\n</a>\n");
     EXPECT_THROW(a.Run(), AppError);
-    EXPECT_EQ(Patterns(a.host.info),
-              (std::vector<std::string>{"Początek: <moment>", "Odczyt pliku GML ... czekaj"}));
-    EXPECT_FALSE(fs::exists(a.base + ".not")); // what was deleted stays deleted
-    EXPECT_TRUE(fs::exists(a.base + ".txt"));  // the partial listing stays
+    EXPECT_EQ(Patterns(a.host.info), (std::vector<std::string>{"Początek: <moment>",
+                                                               "Kopia zapasowa poprzedniego notatnika: " +
+                                                                   cp::Utf8FromCp1250(a.base) + ".not.bak",
+                                                               "Odczyt pliku GML ... czekaj"}));
+    EXPECT_FALSE(fs::exists(a.base + ".not")); // what was moved aside stays there
+    EXPECT_EQ(ReadBytes(a.base + ".not.bak"), "notatka");
+    EXPECT_TRUE(fs::exists(a.base + ".txt")); // the partial listing stays
     EXPECT_FALSE(fs::exists(a.base + ".dat"));
     EXPECT_TRUE(a.host.boxes.empty());
 

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -176,6 +177,8 @@ void RunCase(const Case& c) {
     }
 
     const std::optional<std::string> error = Attempt([&] { engine::FAnalizaClick(ws); });
+    const bool wentFresh =
+        std::find(host.info.begin(), host.info.end(), "Odczyt pliku GML ... czekaj") != host.info.end();
     if (c.error.empty()) {
         EXPECT_FALSE(error) << cp::Utf8FromCp1250(*error);
     } else {
@@ -208,35 +211,44 @@ void RunCase(const Case& c) {
     }
     WorkThroughTheReport(ws, host);
 
-    // Nothing of the user's is lost. A reused analysis and a folder where nothing can be deleted
-    // keep both files as they were; a fresh analysis deletes them by design, while the window
-    // keeps its notepad, which the next save writes back.
-    const bool filesKept = c.path == Path::Reuse || c.readOnly;
-    if (filesKept) {
-        EXPECT_EQ(files.Read(".not"), notepadBefore);
+    // Nothing of the user's is lost. The notepad in the window belongs to the report of the
+    // earlier analysis, if any, and is saved to it before the command fills the notepad; so the
+    // notes of the report before the command are the window's then, else the file's. A reused
+    // analysis and a folder where nothing can be moved keep both files; a fresh analysis moves
+    // them to their backups.
+    const bool owned = c.path == Path::Reuse;
+    const std::string windowNotes = engine::NotepadFileBytes(kNotepadInWindow);
+    const std::string notesBefore = owned ? windowNotes : notepadBefore;
+    if (c.readOnly) {
+        EXPECT_EQ(files.Read(".not"), notesBefore);
         EXPECT_EQ(files.Read(".spr"), marksBefore);
-        if (c.path == Path::Fresh) {
-            EXPECT_EQ(host.notepad, kNotepadInWindow);
-        }
-    } else {
+    } else if (wentFresh) {
+        EXPECT_EQ(files.Read(".not.bak"), notesBefore);
+        EXPECT_EQ(files.Read(".spr.bak"), marksBefore);
+        EXPECT_FALSE(files.Exists(".spr"));
+        // The window keeps its notepad, which the next save writes back.
         EXPECT_EQ(host.notepad, kNotepadInWindow);
         ASSERT_FALSE(Attempt([&] { engine::SaveNotepad(ws, false); }));
-        EXPECT_EQ(files.Read(".not"), engine::NotepadFileBytes(kNotepadInWindow));
+        EXPECT_EQ(files.Read(".not"), windowNotes);
+    } else {
+        EXPECT_EQ(files.Read(".not"), notesBefore);
+        EXPECT_EQ(files.Read(".spr"), marksBefore);
+        EXPECT_EQ(host.notepad, kNotepadInWindow);
     }
     if (c.readOnly) {
-        // Saving into the read-only folder fails with a message and keeps the old files.
+        // The folder takes no new file, but the files in it may be written: they are written in
+        // place.
         host.notepad = {"nowa notatka"};
-        const auto notepadError = Attempt([&] { engine::SaveNotepad(ws, false); });
-        ASSERT_TRUE(notepadError);
-        EXPECT_NE(notepadError->find(U("Nie można")), std::string::npos) << cp::Utf8FromCp1250(*notepadError);
+        EXPECT_FALSE(Attempt([&] { engine::SaveNotepad(ws, false); }));
+        EXPECT_EQ(files.Read(".not"), "nowa notatka");
         if (ws.Br_CSV.RowCount() > 2) {
-            ws.Br_CSV.SetChecked(engine::ReportColumn::Check, 1, true);
-            const auto marksError =
-                Attempt([&] { engine::Br_CSVCheckBoxClick(ws, engine::ReportColumn::Check, 1, true); });
-            EXPECT_TRUE(marksError);
+            for (int row = 1; row < ws.Br_CSV.RowCount(); ++row) {
+                ws.Br_CSV.SetChecked(engine::ReportColumn::Check, row, row == 1);
+            }
+            EXPECT_FALSE(
+                Attempt([&] { engine::Br_CSVCheckBoxClick(ws, engine::ReportColumn::Check, 1, true); }));
+            EXPECT_EQ(files.Read(".spr"), "1\r\n");
         }
-        EXPECT_EQ(files.Read(".not"), notepadBefore);
-        EXPECT_EQ(files.Read(".spr"), marksBefore);
     }
 }
 
@@ -323,12 +335,14 @@ TEST(BadInput, BrokenFilesOfAnEarlierAnalysis) {
     const std::string otherReport =
         U("Weryfikacje atrybutowe;Błąd krytyczny;x\r\nLokalny ID: 7\r\nLinia: 900\r\n");
     const std::vector<Case> cases = {
-        {"cache .dat truncated", Path::Reuse, Cut(".dat", 100), "Stream read error", ""},
+        {"cache .dat truncated", Path::Reuse, Cut(".dat", 100), "r.dat jest uszkodzony", ""},
         {"cache .dat of zero bytes", Path::Reuse, Cut(".dat", 0), "Stream read error", ""},
         {"cache .dat of another report", Path::Reuse,
          DerivedFileOf(".dat", Fixture("dzialki.gml"), otherReport), "", "", 1},
-        {"ranges .xml truncated", Path::Reuse, Cut(".xml", 300), kXmlError, ""},
-        {"ranges .xml of zero bytes", Path::Reuse, Cut(".xml", 0), "Stream read error", ""},
+        // Range tables and listings that are cut short or made for a larger file are no complete
+        // earlier analysis: the analysis runs afresh.
+        {"ranges .xml truncated", Path::Reuse, Cut(".xml", 300), "", "", 6},
+        {"ranges .xml of zero bytes", Path::Reuse, Cut(".xml", 0), "", "", 6},
         {"ranges .xml of a larger GML file", Path::Reuse,
          DerivedFileOf(".xml", ManyMembersGml(40), Fixture("dzialki.csv")), "", "", 6},
         {"listing .txt truncated", Path::Reuse, Cut(".txt", 700), "", "", 6},

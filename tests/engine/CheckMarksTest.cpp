@@ -15,6 +15,7 @@ namespace {
 using testing_support::ReadBytes;
 using testing_support::RecordingHost;
 using testing_support::TempDir;
+using testing_support::WriteBytes;
 
 // Br_CSV as the report reader leaves it: `rows` data rows with unticked boxes.
 void FillReportGrid(engine::StringGrid& grid, int rows) {
@@ -55,8 +56,8 @@ TEST_P(CheckMarksWrite, FileHoldsTheTickedRowsAndReadsBack) {
     const TickCase& c = GetParam();
     TempDir dir;
     RecordingHost host;
-    host.reportPath = dir.File("obreb.csv");
     engine::Workspace ws(host);
+    ws.report = engine::ReportFiles(dir.File("obreb.csv"));
     FillReportGrid(ws.Br_CSV, c.rows);
     for (const int r : c.clicks) {
         const bool state = !ws.Br_CSV.IsChecked(engine::ReportColumn::Check, r);
@@ -96,8 +97,8 @@ TEST(CheckMarks, EveryRowOfALargeReport) {
 TEST(CheckMarks, HeaderRowWritesNothing) {
     TempDir dir;
     RecordingHost host;
-    host.reportPath = dir.File("obreb.csv");
     engine::Workspace ws(host);
+    ws.report = engine::ReportFiles(dir.File("obreb.csv"));
     FillReportGrid(ws.Br_CSV, 3);
     ws.Br_CSV.SetChecked(engine::ReportColumn::Check, 2, true);
     engine::Br_CSVCheckBoxClick(ws, engine::ReportColumn::Check, 0, true);
@@ -105,28 +106,30 @@ TEST(CheckMarks, HeaderRowWritesNothing) {
     EXPECT_TRUE(host.cursors.empty());
 }
 
-// The marks follow the path now in FPlik, cut at the first dot of the name like every file
-// of an analysis.
-TEST(CheckMarks, FileGoesBesideThePathNowInTheEdit) {
+// The marks go beside the report on screen, cut at the first dot of the name like every file
+// of an analysis, whatever path the report-path edit holds meanwhile.
+TEST(CheckMarks, FileGoesBesideTheReportOnScreen) {
     TempDir dir;
     RecordingHost host;
-    host.reportPath = dir.File("obreb.csv");
     engine::Workspace ws(host);
+    ws.report = engine::ReportFiles(dir.File("obreb.kopia.csv"));
     FillReportGrid(ws.Br_CSV, 3);
-    host.reportPath = dir.File("inny.kopia.csv");
+    host.reportPath = dir.File("inny.csv");
+    WriteBytes(dir.File("inny.spr"), "1\r\n3\r\n");
     ws.Br_CSV.SetChecked(engine::ReportColumn::Check, 2, true);
     engine::Br_CSVCheckBoxClick(ws, engine::ReportColumn::Check, 2, true);
-    EXPECT_EQ(ReadBytes(dir.File("inny.spr")), "2\r\n");
-    EXPECT_FALSE(std::filesystem::exists(dir.File("obreb.spr")));
+    EXPECT_EQ(ReadBytes(dir.File("obreb.spr")), "2\r\n");
+    EXPECT_EQ(ReadBytes(dir.File("inny.spr")), "1\r\n3\r\n"); // another report's marks stay
     EXPECT_EQ(host.cursors, (std::vector{engine::CursorShape::Hourglass, engine::CursorShape::Default}));
 }
 
-// No report named: no stray ".spr" file in the working folder.
-TEST(CheckMarks, EmptyReportPathWritesNothing) {
+// No report on screen: no stray ".spr" file in the working folder, also when the edit names one.
+TEST(CheckMarks, NoReportOnScreenWritesNothing) {
     TempDir dir;
     const auto cwd = std::filesystem::current_path();
     std::filesystem::current_path(dir.Path());
     RecordingHost host;
+    host.reportPath = "obreb.csv";
     engine::Workspace ws(host);
     FillReportGrid(ws.Br_CSV, 3);
     ws.Br_CSV.SetChecked(engine::ReportColumn::Check, 1, true);
@@ -140,8 +143,8 @@ TEST(CheckMarks, EmptyReportPathWritesNothing) {
 TEST(CheckMarks, MissingFolderThrowsAndKeepsTheTicks) {
     TempDir dir;
     RecordingHost host;
-    host.reportPath = dir.File("usuniety/obreb.csv");
     engine::Workspace ws(host);
+    ws.report = engine::ReportFiles(dir.File("usuniety/obreb.csv"));
     FillReportGrid(ws.Br_CSV, 3);
     ws.Br_CSV.SetChecked(engine::ReportColumn::Check, 3, true);
     EXPECT_THROW(engine::Br_CSVCheckBoxClick(ws, engine::ReportColumn::Check, 3, true), FileCreateError);

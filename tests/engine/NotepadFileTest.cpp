@@ -61,7 +61,7 @@ TEST(NotepadFile, SaveWritesBesideTheReportAndTells) {
     TempDir dir;
     RecordingHost host;
     engine::Workspace ws(host);
-    host.reportPath = dir.File("obreb.nowy.CSV");
+    ws.report = engine::ReportFiles(dir.File("obreb.nowy.CSV"));
     host.notepad = {cp::Cp1250FromUtf8("Działka 12/3 sprawdzona"), ""};
     engine::SaveNotepad(ws, true);
     const std::string path = dir.File("obreb.not");
@@ -85,11 +85,12 @@ TEST(NotepadFile, NothingIsWrittenWithoutReportOrLines) {
     engine::Workspace ws(host);
     const std::string path = dir.File("r.not");
     host.notepad = {"text"};
-    engine::SaveNotepad(ws, true); // no report chosen
+    host.reportPath = dir.File("r.csv");
+    engine::SaveNotepad(ws, true); // a path in the edit, but no report on screen
     EXPECT_FALSE(std::filesystem::exists(path));
 
     WriteBytes(path, "old");
-    host.reportPath = dir.File("r.csv");
+    ws.report = engine::ReportFiles(dir.File("r.csv"));
     for (const NotepadText& empty : {NotepadText{}, NotepadText{""}}) {
         host.notepad = empty;
         engine::SaveNotepad(ws, true);
@@ -104,10 +105,10 @@ TEST(NotepadFile, AFileThatCannotBeWrittenFailsAndKeepsTheOldOne) {
     engine::Workspace ws(host);
     host.notepad = {"new"};
 
-    host.reportPath = dir.File("missing-folder/r.csv");
+    ws.report = engine::ReportFiles(dir.File("missing-folder/r.csv"));
     EXPECT_THROW(engine::SaveNotepad(ws, true), FileCreateError);
 
-    host.reportPath = dir.File("r.csv");
+    ws.report = engine::ReportFiles(dir.File("r.csv"));
     const std::string path = dir.File("r.not");
     WriteBytes(path, "old");
     ::chmod(path.c_str(), 0444); // read-only

@@ -57,7 +57,7 @@ struct Fixture {
     LookupHost host;
     engine::Workspace ws{host};
 
-    Fixture() { host.reportPath = dir.File("obreb.csv"); }
+    Fixture() { ws.report = engine::ReportFiles(dir.File("obreb.csv")); }
     void Write(const ListingBuilder& listing) {
         testing_support::WriteBytes(dir.File("obreb.txt"), listing.text);
         Fill(listing.ranges);

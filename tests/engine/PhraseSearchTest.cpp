@@ -55,7 +55,7 @@ struct Fixture {
     StopHost host;
     engine::Workspace ws{host};
     explicit Fixture(const std::string& listing = SampleListing) {
-        host.reportPath = dir.File("obreb.csv");
+        ws.report = engine::ReportFiles(dir.File("obreb.csv"));
         testing_support::WriteBytes(dir.File("obreb.txt"), listing);
     }
     std::vector<std::string> Search(const std::string& phrase) {
@@ -106,7 +106,7 @@ TEST(PhraseSearch, SecondSearchAppendsAndCountsAllHitRows) {
 
 TEST(PhraseSearch, NothingHappensWithoutListing) {
     Fixture f;
-    f.host.reportPath = f.dir.File("other.csv");
+    f.ws.report = engine::ReportFiles(f.dir.File("other.csv"));
     f.host.stopFlag = 1;
     EXPECT_EQ(f.Search("linia"), std::vector<std::string>{"||"});
     EXPECT_EQ(f.host.pumps, 1);

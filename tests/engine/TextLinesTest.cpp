@@ -43,9 +43,9 @@ TEST(TextLines, LineBreakRules) {
         {"a\rb\nc\r\n", {"a", "b", "c"}},
         {"a\n\rb", {"a", "", "b"}},
         {"a\r\rb", {"a", "", "b"}},
-        {"ab" + nul + "cd\r\nef", {"ab"}},
-        {"ab\r\n" + nul + "cd", {"ab"}},
-        {nul + "x", {}},
+        {"ab" + nul + "cd\r\nef", {"ab cd", "ef"}}, // a 0 byte is a blank
+        {"ab\r\n" + nul + "cd", {"ab", " cd"}},
+        {nul + "x" + nul + nul, {" x  "}},
     };
     for (const auto& [text, expected] : cases) {
         EXPECT_EQ(InMemory(text), expected) << text;

@@ -117,6 +117,7 @@ void BadInputWindowTest::RunCase(const Case& c) {
     if (c.spoil) {
         c.spoil(files);
     }
+    const QByteArray marksBefore = ReadAll(files.Path(".spr"));
     std::optional<testing_support::ReadOnlyFolder> readOnly;
     if (c.readOnly) {
         readOnly.emplace(dir.path().toStdString());
@@ -147,27 +148,28 @@ void BadInputWindowTest::RunCase(const Case& c) {
     // The window goes on working.
     QVERIFY2(w->isVisible() && w->FAnaliza->isEnabled() && !w->OperationRunning(), c.name);
 
-    // A reused analysis loads the notepad file; otherwise the window keeps its own text.
-    const bool loadsNotepad = c.path == Path::Reuse && messages.isEmpty();
-    QVERIFY2(w->Memo2->toPlainText() ==
-                 (loadsNotepad ? QStringLiteral("notatka z pliku\n") : kNotepadInWindow),
-             c.name);
-    const QByteArray notepadOnClose = loadsNotepad ? kNotepadOnDisk : kNotepadInWindowBytes;
+    // The window's notepad belongs to the report of the earlier analysis, when there is one,
+    // and is saved to it before the analysis; the window then shows the same text.
+    QVERIFY2(w->Memo2->toPlainText() == kNotepadInWindow, c.name);
+    const bool wentFresh = w->Memo1->toPlainText().contains(QStringLiteral("Odczyt pliku GML ... czekaj"));
+    if (!wentFresh || c.readOnly) {
+        QVERIFY2(ReadAll(files.Path(".spr")) == marksBefore, c.name);
+    } else {
+        QVERIFY2(ReadAll(files.Path(".spr.bak")) == marksBefore, c.name);
+        // Saved first when it belonged to the report of an earlier analysis.
+        QVERIFY2(ReadAll(files.Path(".not.bak")) ==
+                     (c.path == Path::Reuse ? kNotepadInWindowBytes : kNotepadOnDisk),
+                 c.name);
+    }
 
+    // Closing saves the notepad; in a read-only folder the file is written in place.
     boxes.clear();
     QSignalSpy closed(w.get(), &TF_GML_E_Kavel::Closed);
-    if (c.readOnly) {
-        // The notepad cannot be written: the window says so and stays open with it.
-        QVERIFY2(!w->close(), c.name);
-        QVERIFY2(closed.isEmpty() && w->isVisible(), c.name);
-        QVERIFY2(boxes.size() == 1 && boxes[0].flags == kError, c.name);
-        QVERIFY2(ReadAll(files.Path(".not")) == kNotepadOnDisk, c.name);
-        QVERIFY2(ReadAll(files.Path(".spr")) == kMarksOnDisk, c.name);
-        readOnly.reset();
-    }
     QVERIFY2(w->close(), c.name);
+    QVERIFY2(boxes.isEmpty(), c.name);
     QVERIFY2(closed.size() == 1, c.name);
-    QVERIFY2(ReadAll(files.Path(".not")) == notepadOnClose, c.name);
+    QVERIFY2(ReadAll(files.Path(".not")) == kNotepadInWindowBytes, c.name);
+    readOnly.reset();
 }
 
 void BadInputWindowTest::EachBadInputShowsOneMessageAndKeepsTheNotepad() {
@@ -193,10 +195,14 @@ void BadInputWindowTest::EachBadInputShowsOneMessageAndKeepsTheNotepad() {
         {"report in UTF-8", Path::Fresh,
          Replace(".csv", QByteArray::fromStdString(cp::Utf8FromCp1250(Fixture(".csv").toStdString()))), 0,
          QString(), 6, r, false},
-        {"truncated report cache", Path::Reuse, Cut(".dat", 100), kError, QStringLiteral("Stream read error"),
+        {"truncated report cache", Path::Reuse, Cut(".dat", 100), kError,
+         QStringLiteral(
+             "r.dat jest uszkodzony i nie da się go odczytać (Stream read error).\r\rUruchom analizę "
+             "jeszcze raz i na pytanie o pliki z poprzedniej analizy odpowiedz Nie: plik zostanie "
+             "utworzony od nowa."),
          -1, r, false},
-        {"range file of zero bytes", Path::Reuse, Cut(".xml", 0), kError, QStringLiteral("Stream read error"),
-         -1, r, false},
+        {"range file of zero bytes: no earlier analysis", Path::Reuse, Cut(".xml", 0), 0, QString(), 6, r,
+         false},
         {"check marks with garbage lines", Path::Reuse, Replace(".spr", "x\r\n\xFF\r\n-3\r\n99999999999\r\n"),
          0, QString(), 6, r, false},
         {"read-only folder, fresh analysis", Path::Fresh, nullptr, kError, QStringLiteral("Nie można"), -1, r,

@@ -51,6 +51,13 @@ struct Fixture {
     }
 };
 
+// The window as an analysis of the report leaves it: the path in FPlik and the report on screen.
+void ShowReport(TF_GML_E_Kavel& w, const QString& path) {
+    w.FPlik->setText(path);
+    w.Workspace().report =
+        path.isEmpty() ? engine::ReportFiles() : engine::ReportFiles(window::ToCp1250(path));
+}
+
 QByteArray ReadAll(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
@@ -383,7 +390,7 @@ void MainWindowTest::CtrlSSavesTheNotepad() {
     Fixture f;
     TF_GML_E_Kavel& w = *f.w;
     f.Show();
-    w.FPlik->setText(report.isEmpty() ? QString() : dir.filePath(report));
+    ShowReport(w, report.isEmpty() ? QString() : dir.filePath(report));
     w.Memo2->setPlainText(notepad);
     w.Memo2->setFocus();
     QTest::keyClick(w.Memo2, Qt::Key_S, Qt::ControlModifier);
@@ -451,7 +458,7 @@ void MainWindowTest::NotepadAtClose() {
     Fixture f;
     TF_GML_E_Kavel& w = *f.w;
     QTimer::singleShot(0, &w, [&] {
-        w.FPlik->setText(report.isEmpty() ? QString() : dir.filePath(report));
+        ShowReport(w, report.isEmpty() ? QString() : dir.filePath(report));
         w.Memo2->setPlainText(notepad);
         w.close();
     });
@@ -468,7 +475,7 @@ void MainWindowTest::CloseCancelledWhenNotepadCannotBeWritten() {
     Fixture f;
     TF_GML_E_Kavel& w = *f.w;
     f.Show();
-    w.FPlik->setText(dir.filePath(QStringLiteral("brak/raport.csv")));
+    ShowReport(w, dir.filePath(QStringLiteral("brak/raport.csv")));
     w.Memo2->setPlainText(QStringLiteral("notatka"));
     QSignalSpy closed(&w, &TF_GML_E_Kavel::Closed);
     QVERIFY(!w.close());
@@ -502,7 +509,7 @@ void MainWindowTest::OpeningReport() {
     TF_GML_E_Kavel& w = *f.w;
     f.Show();
     f.answers = {std::uint16_t(answer)};
-    w.FPlik->setText(dir.filePath(QStringLiteral("stary.csv")));
+    ShowReport(w, dir.filePath(QStringLiteral("stary.csv")));
     w.Memo2->setPlainText(QStringLiteral("notatka starego"));
     w.Memo1->setPlainText(QStringLiteral("wpis"));
     w.FFraza->setText(QStringLiteral("fraza"));

@@ -11,6 +11,7 @@
 #include "window/GridView.h"
 #include "window/HelpButton.h"
 #include "window/Pager.h"
+#include "window/Text.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -122,7 +123,8 @@ struct Analysed : Fixture {
         }
         listing.close();
         w->FPlik->setText(dir.filePath(QStringLiteral("obreb.csv")));
-        engine::BuildObjectRangeTable(w->Workspace(), dir.filePath(QStringLiteral("obreb")).toStdString());
+        w->Workspace().report = engine::ReportFiles(window::ToCp1250(w->FPlik->text()));
+        engine::BuildObjectRangeTable(w->Workspace(), w->Workspace().report.Base());
     }
     // Column `col` of the rows of an object grid, joined with "|".
     QString Column(const engine::StringGrid& g, int col) const {
@@ -350,7 +352,8 @@ void NavigationTest::CheckBoxWritesTheFile() {
     Fixture f;
     QTemporaryDir dir;
     FillReport(f.w->Workspace().Br_CSV, {{"", "1", "", "a"}, {"", "2", "", "b"}, {"", "3", "", "c"}});
-    f.w->FPlik->setText(dir.filePath(QStringLiteral("obręb.csv")));
+    f.w->Workspace().report =
+        engine::ReportFiles(window::ToCp1250(dir.filePath(QStringLiteral("obręb.csv"))));
     window::GridModel& model = f.w->Br_CSV->Model();
     QVERIFY(model.setData(model.index(2, 4), Qt::Checked, Qt::CheckStateRole));
     QVERIFY(model.setData(model.index(0, 4), Qt::Checked, Qt::CheckStateRole));
@@ -359,7 +362,8 @@ void NavigationTest::CheckBoxWritesTheFile() {
     QCOMPARE(spr.readAll(), QByteArray("1\r\n3\r\n"));
     spr.close();
     // A report path whose folder is gone: the error is shown and the tick stays.
-    f.w->FPlik->setText(dir.filePath(QStringLiteral("brak/obreb.csv")));
+    f.w->Workspace().report =
+        engine::ReportFiles(window::ToCp1250(dir.filePath(QStringLiteral("brak/obreb.csv"))));
     QVERIFY(model.setData(model.index(1, 4), Qt::Checked, Qt::CheckStateRole));
     QCOMPARE(f.boxes.size(), 1);
     QVERIFY(f.w->Workspace().Br_CSV.IsChecked(4, 2));

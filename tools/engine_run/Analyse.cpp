@@ -60,11 +60,11 @@ int Run(Context& context, bool reuse) {
     StageHost host(report, context);
     engine::Workspace ws(host);
     if (reuse) {
-        const std::string base = FileWithoutExt(ToShort(report));
-        for (const char* ext : {".txt", ".dat", ".xml"}) {
-            if (!platform::FileExists(base + ext)) {
+        const engine::ReportFiles files(report);
+        for (const std::string& path : {files.Listing(), files.ReportCache(), files.Ranges()}) {
+            if (!platform::FileExists(path)) {
                 std::fprintf(stderr, "no earlier analysis of %s (%s missing): run engine_run analyse first\n",
-                             cp::Utf8FromCp1250(report).c_str(), ext);
+                             cp::Utf8FromCp1250(report).c_str(), cp::Utf8FromCp1250(path).c_str());
                 return 1;
             }
         }

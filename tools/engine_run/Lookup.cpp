@@ -44,14 +44,14 @@ int RunLookup(Context& context) {
 
     engine::ConsoleHost host(report);
     engine::Workspace ws(host);
-    const std::string base = FileWithoutExt(ToShort(report));
+    ws.report = engine::ReportFiles(report); // as an analysis of it would have left it
 
     // The range table as an analysis left it: its file, or else built anew from the listing.
     context.Stage("range table");
-    if (platform::FileExists(base + ".xml")) {
-        engine::LoadFromFile(ws.VT_Linia_Poz, base + ".xml");
-    } else if (platform::FileExists(base + ".txt")) {
-        engine::BuildObjectRangeTable(ws, base);
+    if (platform::FileExists(ws.report.Ranges())) {
+        engine::LoadFromFile(ws.VT_Linia_Poz, ws.report.Ranges());
+    } else if (platform::FileExists(ws.report.Listing())) {
+        engine::BuildObjectRangeTable(ws, ws.report.Base());
     } else {
         std::fprintf(stderr, "no analysis of %s: run engine_run analyse first\n",
                      cp::Utf8FromCp1250(report).c_str());

@@ -21,7 +21,8 @@ int RunSearch(Context& context) {
         return 2;
     }
     const std::string report = cp::Cp1250FromUtf8(args[0]);
-    const std::string listing = FileWithoutExt(ToShort(report)) + ".txt";
+    const engine::ReportFiles files(report);
+    const std::string listing = files.Listing();
     if (!platform::FileExists(listing)) {
         // The search itself does nothing without a listing; the driver says why.
         std::fprintf(stderr, "no listing %s: run engine_run analyse first\n",
@@ -30,6 +31,7 @@ int RunSearch(Context& context) {
     }
     engine::ConsoleHost host(report, cp::Cp1250FromUtf8(args[1]));
     engine::Workspace ws(host);
+    ws.report = files; // as an analysis of it would have left it
     context.Stage("search");
     engine::FSzukajClick(ws);
     context.EndStage();
