@@ -57,7 +57,10 @@ struct Fixture {
     LookupHost host;
     engine::Workspace ws{host};
 
-    Fixture() { ws.report = engine::ReportFiles(dir.File("obreb.csv")); }
+    Fixture() {
+        host.reportPath = dir.File("obreb.csv");
+        ws.report = engine::ReportFiles(host.reportPath);
+    }
     void Write(const ListingBuilder& listing) {
         testing_support::WriteBytes(dir.File("obreb.txt"), listing.text);
         Fill(listing.ranges);
