@@ -84,6 +84,8 @@ private slots:
     void NotepadAtClose_data();
     void NotepadAtClose();
     void CloseCancelledWhenNotepadCannotBeWritten();
+    void PathOutsideCodePage1250IsRefused_data();
+    void PathOutsideCodePage1250IsRefused();
     void OpeningReport_data();
     void OpeningReport();
     void WorkingFolderGoneMeanwhile();
@@ -476,6 +478,7 @@ void MainWindowTest::CloseCancelledWhenNotepadCannotBeWritten() {
     TF_GML_E_Kavel& w = *f.w;
     f.Show();
     ShowReport(w, dir.filePath(QStringLiteral("brak/raport.csv")));
+    w.Workspace().VT_Linia_Poz.Open();
     w.Memo2->setPlainText(QStringLiteral("notatka"));
     QSignalSpy closed(&w, &TF_GML_E_Kavel::Closed);
     QVERIFY(!w.close());
@@ -483,10 +486,54 @@ void MainWindowTest::CloseCancelledWhenNotepadCannotBeWritten() {
     QVERIFY(w.isVisible());
     QCOMPARE(f.boxes.size(), 1);
     QCOMPARE(f.boxes[0].flags, std::uint16_t(MsgKindError | MsgButtonOk));
+    // The window goes on working: the range table is still open for look-ups.
+    QVERIFY(w.Workspace().VT_Linia_Poz.Active());
     // Once the notepad is empty the window closes.
     w.Memo2->clear();
     QVERIFY(w.close());
     QCOMPARE(closed.count(), 1);
+}
+
+// A report path that code page 1250 cannot hold, chosen in the dialog or typed and analysed:
+// refused with a message before anything changes; the report on screen and its notepad stay,
+// and the window closes as usual.
+void MainWindowTest::PathOutsideCodePage1250IsRefused_data() {
+    QTest::addColumn<bool>("typed");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("chosen in the dialog") << false << QStringLiteral("raport_日本.csv");
+    QTest::newRow("typed and analysed") << true << QStringLiteral("raport_Ψ.csv");
+    QTest::newRow("a folder name, typed") << true << QStringLiteral("Ωmega/raport.csv");
+}
+
+void MainWindowTest::PathOutsideCodePage1250IsRefused() {
+    QFETCH(bool, typed);
+    QFETCH(QString, name);
+    QTemporaryDir dir;
+    Fixture f;
+    TF_GML_E_Kavel& w = *f.w;
+    f.Show();
+    const QString shown = dir.filePath(QStringLiteral("stary.csv"));
+    ShowReport(w, shown);
+    w.Memo2->setPlainText(QStringLiteral("notatka"));
+    w.Workspace().Br_CSV.SetRowCount(7);
+    const QString path = dir.filePath(name);
+    if (typed) {
+        w.FPlik->setText(path);
+        w.FAnaliza->click();
+    } else {
+        w.SetReportDialog([&](const window::ReportDialogSettings&) { return path; });
+        w.FOtworz_CSV->click();
+        QCOMPARE(w.FPlik->text(), shown);
+    }
+    QCOMPARE(f.boxes.size(), 1);
+    QCOMPARE(f.boxes[0].flags, std::uint16_t(MsgKindWarning | MsgButtonOk));
+    QVERIFY(f.boxes[0].text.contains(QStringLiteral("strony kodowej 1250")));
+    QVERIFY(f.boxes[0].text.contains(path));
+    QCOMPARE(w.Workspace().Br_CSV.RowCount(), 7);
+    QCOMPARE(w.Memo2->toPlainText(), QStringLiteral("notatka"));
+    QVERIFY(w.Workspace().report == engine::ReportFiles(window::ToCp1250(shown)));
+    QVERIFY(w.close());
+    QCOMPARE(ReadAll(dir.filePath(QStringLiteral("stary.not"))), QByteArray("notatka"));
 }
 
 // What the dialog answers ("" cancels) and the answer to the question; what the window then shows.
@@ -546,6 +593,10 @@ void MainWindowTest::OpeningReport() {
         QCOMPARE(w.Memo2->toPlainText(), QString());
         QCOMPARE(w.Workspace().Br_GML.RowCount(), 2);
         QCOMPARE(w.Workspace().Br_Link.RowCount(), 2);
+        // Until an analysis no report is on screen: nothing is written for the old one.
+        QVERIFY(w.Workspace().report.Empty());
+    } else {
+        QVERIFY(!w.Workspace().report.Empty());
     }
     // The search grid and the phrase belong to no report.
     QCOMPARE(w.Workspace().Br_Szukaj.RowCount(), 5);

@@ -1,0 +1,436 @@
+// SPDX-License-Identifier: MIT
+// The user's work (check marks and notepad) through analyses, other reports, replaced inputs
+// and awkward folders: what is on disk before, the action, what is on disk after and what the
+// window is left showing.
+#include "common/core/CodePage.h"
+#include "common/core/Errors.h"
+#include "common/core/MsgFlags.h"
+#include "common/core/Platform.h"
+#include "engine/AnalysisDriver.h"
+#include "engine/CheckMarks.h"
+#include "engine/NotepadFile.h"
+#include "engine/ObjectLookup.h"
+#include "engine/PhraseSearch.h"
+
+#include "ReadOnlyFolder.h"
+#include "RecordingHost.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using testing_support::ReadBytes;
+using testing_support::RecordingHost;
+using testing_support::TempDir;
+using testing_support::WriteBytes;
+namespace fs = std::filesystem;
+using Disk = std::map<std::string, std::string>; // file name in the folder -> its bytes
+
+const char* const kMissing = "<missing>";
+
+std::string U(std::string_view utf8) {
+    return cp::Cp1250FromUtf8(utf8);
+}
+
+std::string Fixture(const std::string& ext) {
+    return ReadBytes(std::string(GK_TEST_DATA_DIR) + "/report/dzialki" + ext);
+}
+
+// A folder with reports: the fixture report and GML file under the names given.
+struct Folder {
+    TempDir dir;
+    RecordingHost host;
+    engine::Workspace ws{host};
+
+    void AddReport(const std::string& csvName, const std::string& gmlName) {
+        WriteBytes(Native(csvName), Fixture(".csv"));
+        WriteBytes(Native(gmlName), Fixture(".gml"));
+    }
+    // Code page 1250 path of a file in the folder (names are UTF-8 in the tests).
+    std::string Path(const std::string& name) const { return U(dir.File(name)); }
+    std::string Native(const std::string& name) const { return dir.File(name); }
+    std::string Read(const std::string& name) const {
+        return fs::exists(Native(name)) ? ReadBytes(Native(name)) : kMissing;
+    }
+    void Put(const Disk& files) const {
+        for (const auto& [name, bytes] : files) {
+            WriteBytes(Native(name), bytes);
+        }
+    }
+    void Analyse(const std::string& reportName, std::deque<int> answers = {}) {
+        host.reportPath = Path(reportName);
+        host.answers = std::move(answers);
+        host.boxes.clear();
+        engine::FAnalizaClick(ws);
+    }
+    int Ticked() const {
+        int ticked = 0;
+        for (int r = 1; r < ws.Br_CSV.RowCount(); ++r) {
+            ticked += ws.Br_CSV.IsChecked(engine::ReportColumn::Check, r) ? 1 : 0;
+        }
+        return ticked;
+    }
+    bool Asked() const {
+        for (const auto& box : host.boxes) {
+            if (box.flags == (MsgKindQuestion | MsgButtonYes | MsgButtonNo)) {
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
+// A fresh analysis moves the marks and the notepad aside, also read-only ones and also when no
+// question was asked, replacing older backups, and names the backups in the memo; the grid
+// then shows no tick.
+TEST(UserWork, AFreshAnalysisMovesMarksAndNotesToBackups) {
+    struct Case {
+        const char* name;
+        Disk before;          // besides the report and its GML file, after a first analysis
+        bool readOnly;        // the marks and notes are read-only files
+        bool dropCache;       // the cache is gone: no question, fresh path
+        Disk after;           // the user's files afterwards
+        std::string memoLine; // the memo's second line (UTF-8, base path as <b>)
+    };
+    const std::vector<Case> cases = {
+        {"marks and notes, answer Nie",
+         {{"r.spr", "2\r\n"}, {"r.not", "nie usuwać"}, {"r.spr.bak", "stare"}, {"r.not.bak", "stara"}},
+         false,
+         false,
+         {{"r.spr", kMissing}, {"r.not", kMissing}, {"r.spr.bak", "2\r\n"}, {"r.not.bak", "nie usuwać"}},
+         "Kopie zapasowe poprzednich znaczników i notatnika: <b>.spr.bak, <b>.not.bak"},
+        {"read-only files, no question",
+         {{"r.spr", "1\r\n3\r\n"}, {"r.not", "notatka"}},
+         true,
+         true,
+         {{"r.spr", kMissing}, {"r.not", kMissing}, {"r.spr.bak", "1\r\n3\r\n"}, {"r.not.bak", "notatka"}},
+         "Kopie zapasowe poprzednich znaczników i notatnika: <b>.spr.bak, <b>.not.bak"},
+        {"only the notepad",
+         {{"r.not", "n"}, {"r.spr.bak", "stare"}},
+         false,
+         false,
+         {{"r.not", kMissing}, {"r.not.bak", "n"}, {"r.spr.bak", "stare"}},
+         "Kopia zapasowa poprzedniego notatnika: <b>.not.bak"},
+        {"only the marks",
+         {{"r.spr", "4\r\n"}},
+         false,
+         true,
+         {{"r.spr", kMissing}, {"r.spr.bak", "4\r\n"}, {"r.not.bak", kMissing}},
+         "Kopia zapasowa poprzednich znaczników: <b>.spr.bak"},
+        {"nothing to move",
+         {{"r.spr.bak", "stare"}, {"r.not.bak", "stara"}},
+         false,
+         false,
+         {{"r.spr.bak", "stare"}, {"r.not.bak", "stara"}},
+         "Odczyt pliku GML ... czekaj"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Folder f;
+        f.AddReport("r.csv", "r.gml");
+        f.Analyse("r.csv");
+        f.host.notepad = {"w oknie"};
+        f.ws.report = {}; // the notepad in the window belongs to no report
+        f.Put(c.before);
+        if (c.readOnly) {
+            for (const char* name : {"r.spr", "r.not"}) {
+                ::chmod(f.Native(name).c_str(), 0444);
+            }
+        }
+        if (c.dropCache) {
+            fs::remove(f.Native("r.dat"));
+        }
+        f.Analyse("r.csv", {MsgResultNo});
+        EXPECT_EQ(f.Asked(), !c.dropCache);
+        for (const auto& [name, bytes] : c.after) {
+            EXPECT_EQ(f.Read(name), bytes) << name;
+        }
+        std::string line = c.memoLine;
+        for (std::size_t at = line.find("<b>"); at != std::string::npos; at = line.find("<b>")) {
+            line.replace(at, 3, cp::Utf8FromCp1250(f.Path("r")));
+        }
+        ASSERT_GE(f.host.info.size(), 2u);
+        EXPECT_EQ(cp::Utf8FromCp1250(f.host.info[1]), line);
+        EXPECT_EQ(f.ws.Br_CSV.RowCount(), 7);
+        EXPECT_EQ(f.Ticked(), 0);
+        EXPECT_EQ(f.host.notepad, std::vector<std::string>{"w oknie"}); // starts from no file
+    }
+}
+
+// Before an analysis fills the notepad, its lines go to the report they were written for; the
+// notepad then shows the analysed report's notes.
+TEST(UserWork, TheNotepadBelongsToOneReport) {
+    struct Case {
+        const char* name;
+        std::string report;      // analysed after "a" (FPlik)
+        std::deque<int> answers; // to the reuse question
+        Disk after;              // notepad files afterwards
+        engine::NotepadText shown;
+    };
+    const std::vector<Case> cases = {
+        {"the same report, TAK", "a.csv", {MsgResultYes}, {{"a.not", "wpisane"}}, {"wpisane"}},
+        {"the same report, Nie",
+         "a.csv",
+         {MsgResultNo},
+         {{"a.not", kMissing}, {"a.not.bak", "wpisane"}},
+         {"wpisane"}},
+        {"another report, reused",
+         "b.csv",
+         {MsgResultYes},
+         {{"a.not", "wpisane"}, {"b.not", "notatki b"}},
+         {"notatki b"}},
+        {"another report, fresh",
+         "b.csv",
+         {MsgResultNo},
+         {{"a.not", "wpisane"}, {"b.not", kMissing}, {"b.not.bak", "notatki b"}},
+         {}},
+        {"another report without notes", "c.csv", {}, {{"a.not", "wpisane"}, {"c.not", kMissing}}, {}},
+        {"a report refused by the checks", "brak.csv", {}, {{"a.not", "stare a"}}, {"wpisane"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Folder f;
+        for (const char* name : {"a", "b", "c"}) {
+            f.AddReport(std::string(name) + ".csv", std::string(name) + ".gml");
+        }
+        f.Analyse("b.csv");
+        f.Analyse("a.csv");
+        f.Put({{"a.not", "stare a"}, {"b.not", "notatki b"}});
+        f.host.notepad = {"wpisane"}; // typed, not saved
+        f.Analyse(c.report, c.answers);
+        for (const auto& [name, bytes] : c.after) {
+            EXPECT_EQ(f.Read(name), bytes) << name;
+        }
+        EXPECT_EQ(f.host.notepad, c.shown);
+    }
+}
+
+// Once a report is shown, the path in FPlik matters to the analysis alone: ticks, notepad
+// saves, look-ups and searches work on the files of the report on screen.
+TEST(UserWork, FilesOfTheReportOnScreenNotOfTheEdit) {
+    Folder f;
+    f.AddReport("a.csv", "a.gml");
+    f.AddReport("b.csv", "b.gml");
+    f.Analyse("b.csv");
+    f.Analyse("a.csv");
+    f.Put({{"b.spr", "5\r\n"}, {"b.not", "notatki b"}, {"b.txt", "linia 1 [I0-T10] inny plik\r\n"}});
+    f.host.reportPath = f.Path("b.csv"); // typed, not analysed
+
+    f.ws.Br_CSV.SetChecked(engine::ReportColumn::Check, 2, true);
+    engine::Br_CSVCheckBoxClick(f.ws, engine::ReportColumn::Check, 2, true);
+    f.host.notepad = {"notatki a"};
+    engine::SaveNotepad(f.ws, true);
+    f.host.phrase = "egb:EGB_DzialkaEwidencyjna";
+    engine::FSzukajClick(f.ws);
+    engine::ShowObjectLines(f.ws, f.ws.Br_GML, "", 12, engine::LookupFromReport);
+
+    const Disk after = {
+        {"a.spr", "2\r\n"}, {"a.not", "notatki a"}, {"b.spr", "5\r\n"}, {"b.not", "notatki b"}};
+    for (const auto& [name, bytes] : after) {
+        EXPECT_EQ(f.Read(name), bytes) << name;
+    }
+    EXPECT_EQ(f.host.boxes.back().text,
+              U("Zawartość notatnika została zapisana do pliku:\r\r") + f.Path("a.not"));
+    EXPECT_GT(f.ws.Br_Szukaj.RowCount(), 3); // hits in a's listing, not b's
+    EXPECT_GT(f.ws.Br_GML.RowCount(), 3);
+    EXPECT_EQ(f.ws.Br_GML.Cell(1, 1), "3"); // the object that holds line 12
+}
+
+// An earlier analysis is offered only when it is complete and no older than its inputs;
+// otherwise the fresh path runs, and the user's files go to the backups.
+TEST(UserWork, AnEarlierAnalysisIsOfferedOnlyWhenItStillFits) {
+    using Clock = fs::file_time_type::clock;
+    struct Case {
+        const char* name;
+        std::function<void(Folder&)> change;
+        bool offered;
+    };
+    const auto later = [](const char* name) {
+        return [name](Folder& f) {
+            fs::last_write_time(f.Native(name), Clock::now() + std::chrono::seconds(5));
+        };
+    };
+    const auto cut = [](const char* name, std::size_t drop) {
+        return [name, drop](Folder& f) {
+            const std::string bytes = f.Read(name);
+            WriteBytes(f.Native(name), bytes.substr(0, bytes.size() - drop));
+        };
+    };
+    // The listing cut where the last object ends in it (as the range table says), plus `shift`.
+    const auto cutAtLastEnd = [](int shift) {
+        return [shift](Folder& f) {
+            const std::string xml = f.Read("r.xml");
+            const std::size_t at = xml.rfind("Linia_Poz_Do='") + 14;
+            const auto end = std::stoll(xml.substr(at, xml.find('\'', at) - at));
+            f.Put({{"r.txt", f.Read("r.txt").substr(0, static_cast<std::size_t>(end + shift))}});
+        };
+    };
+    const std::vector<Case> cases = {
+        {"untouched", nullptr, true},
+        {"GML file replaced afterwards", later("r.gml"), false},
+        {"report replaced afterwards", later("r.csv"), false},
+        {"listing cut short", cut("r.txt", 200), false},
+        {"listing ends one byte before the last object's end", cutAtLastEnd(-1), false},
+        {"listing ends at the last object's end", cutAtLastEnd(0), true},
+        {"range table cut short", cut("r.xml", 20), false},
+        {"ranges beyond the end of the listing",
+         [](Folder& f) {
+             std::string xml = f.Read("r.xml");
+             const std::size_t at = xml.rfind("Linia_Poz_Do='") + 14;
+             xml.replace(at, xml.find('\'', at) - at, "99999999");
+             f.Put({{"r.xml", xml}});
+         },
+         false},
+        {"listing longer than the ranges say",
+         [](Folder& f) {
+             f.Put({{"r.txt", f.Read("r.txt") + "x"}});
+         },
+         true},
+        {"cache missing", [](Folder& f) { fs::remove(f.Native("r.dat")); }, false},
+        {"range table missing", [](Folder& f) { fs::remove(f.Native("r.xml")); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Folder f;
+        f.AddReport("r.csv", "r.gml");
+        const auto past = Clock::now() - std::chrono::seconds(60);
+        fs::last_write_time(f.Native("r.csv"), past);
+        fs::last_write_time(f.Native("r.gml"), past);
+        f.Analyse("r.csv");
+        f.Put({{"r.spr", "1\r\n"}});
+        if (c.change) {
+            c.change(f);
+        }
+        f.Analyse("r.csv", {MsgResultYes});
+        EXPECT_EQ(f.Asked(), c.offered);
+        EXPECT_EQ(f.Read("r.spr"), c.offered ? "1\r\n" : kMissing);
+        EXPECT_EQ(f.Read("r.spr.bak"), c.offered ? kMissing : "1\r\n");
+        EXPECT_EQ(f.ws.VT_Linia_Poz.RecordCount(), 3u);
+        EXPECT_EQ(f.ws.Br_CSV.RowCount(), 7);
+        EXPECT_EQ(f.Ticked(), c.offered ? 1 : 0);
+    }
+}
+
+// The report and its GML file are found under names in another letter case; the files the
+// program writes keep its own names.
+TEST(UserWork, ReportAndGmlNamesInAnyLetterCase) {
+    struct Case {
+        const char* csv; // on disk, no lower-case twin
+        const char* gml;
+        const char* typed; // the report path as chosen
+        const char* base;  // of the derived files
+    };
+    const std::vector<Case> cases = {
+        {"R.CSV", "R.GML", "R.CSV", "R"}, {"S.csv", "S.GML", "S.csv", "S"},
+        {"t.Csv", "T.gml", "t.Csv", "t"}, {"Łąka.CSV", "łąka.gml", "Łąka.CSV", "Łąka"},
+        {"u.csv", "U.Gml", "u.csv", "u"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.csv);
+        Folder f;
+        f.AddReport(c.csv, c.gml);
+        f.Analyse(c.typed);
+        EXPECT_TRUE(f.host.boxes.empty())
+            << (f.host.boxes.empty() ? "" : cp::Utf8FromCp1250(f.host.boxes[0].text));
+        EXPECT_EQ(f.ws.Br_CSV.RowCount(), 7);
+        EXPECT_EQ(f.ws.VT_Linia_Poz.RecordCount(), 3u);
+        for (const char* ext : {".txt", ".xml", ".dat"}) {
+            EXPECT_TRUE(fs::exists(f.Native(std::string(c.base) + ext))) << ext;
+        }
+        engine::ShowObjectLines(f.ws, f.ws.Br_GML, "", 12, engine::LookupFromReport);
+        EXPECT_EQ(f.ws.Br_GML.Cell(1, 1), "3"); // the object that holds line 12
+        f.host.phrase = "egb:EGB_DzialkaEwidencyjna";
+        engine::FSzukajClick(f.ws);
+        EXPECT_GT(f.ws.Br_Szukaj.RowCount(), 3);
+        // The earlier analysis is found again under the same names.
+        f.Analyse(c.typed, {MsgResultYes});
+        EXPECT_TRUE(f.Asked());
+    }
+    // Only a name that differs in letter case stands in: another name does not.
+    Folder f;
+    f.AddReport("v.csv", "v2.gml");
+    f.Analyse("v.csv");
+    ASSERT_EQ(f.host.boxes.size(), 1u);
+    EXPECT_EQ(f.host.boxes[0].text, U("Brak pliku GML z danymi !\r\rOperacja anulowana !"));
+}
+
+// A process that has ended, for a temporary file that a killed write left behind.
+pid_t EndedProcess() {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::_exit(0);
+    }
+    ::waitpid(pid, nullptr, 0);
+    return pid;
+}
+
+// Temporary files left by a killed write of a file are removed by the next write of the same
+// file; those of a running writer and of other files stay.
+TEST(UserWork, TemporaryFilesOfAKilledWriteGo) {
+    Folder f;
+    const std::string dead = std::to_string(EndedProcess());
+    const std::string own = std::to_string(::getpid());
+    const Disk before = {{"r.spr.tmp" + dead, "1\r\n"}, {"r.spr.tmp" + own, "2\r\n"},
+                         {"r.spr.tmp1", "running"},     {"r.spr.tmpx", "not ours"},
+                         {"r.not.tmp" + dead, "n"},     {"r.spr", "3\r\n"}};
+    f.Put(before);
+    platform::WriteFileAtomically(f.Path("r.spr"), "4\r\n");
+    const Disk after = {{"r.spr.tmp" + dead, kMissing}, {"r.spr.tmp" + own, kMissing},
+                        {"r.spr.tmp1", "running"},      {"r.spr.tmpx", "not ours"},
+                        {"r.not.tmp" + dead, "n"},      {"r.spr", "4\r\n"}};
+    for (const auto& [name, bytes] : after) {
+        EXPECT_EQ(f.Read(name), bytes) << name;
+    }
+}
+
+// In a folder that takes no new file, a file that may be written is written in place; a new
+// file or a read-only one fails and leaves what was there.
+TEST(UserWork, AReadOnlyFolderWritesAWritableFileInPlace) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> before; // the file before; nothing: none
+        mode_t mode;
+        std::string after; // kMissing: none
+        bool fails;
+    };
+    const std::vector<Case> cases = {
+        {"longer old content", std::string("1\r\n2\r\n3\r\n"), 0644, "7\r\n", false},
+        {"shorter old content", std::string("1\r\n"), 0644, "7\r\n", false},
+        {"no file yet", std::nullopt, 0644, kMissing, true},
+        {"a read-only file", std::string("1\r\n"), 0444, "1\r\n", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Folder f;
+        if (c.before) {
+            f.Put({{"r.spr", *c.before}});
+            ::chmod(f.Native("r.spr").c_str(), c.mode);
+        }
+        testing_support::ReadOnlyFolder readOnly(f.dir.Path());
+        if (!readOnly.Holds()) {
+            GTEST_SKIP() << "the file system ignores a read-only folder here";
+        }
+        bool failed = false;
+        try {
+            platform::WriteFileAtomically(f.Path("r.spr"), "7\r\n");
+        } catch (const FileCreateError&) {
+            failed = true;
+        }
+        EXPECT_EQ(failed, c.fails);
+        EXPECT_EQ(f.Read("r.spr"), c.after);
+        EXPECT_EQ(fs::directory_iterator(f.dir.Path()) == fs::directory_iterator(), !c.before);
+    }
+}
+
+} // namespace
