@@ -2,6 +2,8 @@
 #include "engine/AnalysisDriver.h"
 
 #include "common/core/CodePage.h"
+#include "common/core/Errors.h"
+#include "common/core/File.h"
 #include "common/core/MsgFlags.h"
 #include "common/core/Platform.h"
 #include "common/core/PrMisc.h"
@@ -11,9 +13,6 @@
 #include "engine/ReportFiles.h"
 #include "engine/ReportReader.h"
 #include "engine/TableFiles.h"
-
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <charconv>
@@ -72,33 +71,19 @@ void WriteEndLines(Host& host, Moment start) {
 
 // Up to `size` bytes from the end of a file; nothing when it cannot be read.
 std::optional<std::string> FileTail(const std::string& cp1250Path, std::int64_t size) {
-    const int fd = ::open(platform::NativePath(cp1250Path).c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        return std::nullopt;
-    }
-    const off_t end = ::lseek(fd, 0, SEEK_END);
-    if (end < 0) {
-        ::close(fd);
-        return std::nullopt;
-    }
-    const off_t from = end > size ? end - static_cast<off_t>(size) : 0;
-    std::string tail(static_cast<std::size_t>(end - from), '\0');
-    std::size_t got = 0;
-    while (got < tail.size()) {
-        const ssize_t n = ::pread(fd, tail.data() + got, tail.size() - got, from + static_cast<off_t>(got));
-        if (n < 0 && errno == EINTR) {
-            continue;
+    try {
+        const platform::File file = platform::File::OpenForReading(cp1250Path);
+        const std::uint64_t end = file.Size();
+        const std::uint64_t from =
+            end > static_cast<std::uint64_t>(size) ? end - static_cast<std::uint64_t>(size) : 0;
+        std::string tail(static_cast<std::size_t>(end - from), '\0');
+        if (file.ReadAt(tail.data(), tail.size(), from) != tail.size()) {
+            return std::nullopt;
         }
-        if (n <= 0) {
-            break;
-        }
-        got += static_cast<std::size_t>(n);
-    }
-    ::close(fd);
-    if (got != tail.size()) {
+        return tail;
+    } catch (const AppError&) {
         return std::nullopt;
     }
-    return tail;
 }
 
 bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {

@@ -3,13 +3,11 @@
 
 #include "common/core/CodePage.h"
 #include "common/core/Errors.h"
+#include "common/core/File.h"
 #include "common/core/Platform.h"
+#include "common/core/PrMisc.h"
 #include "engine/ReportFiles.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <climits>
 #include <cstring>
 #include <vector>
@@ -17,24 +15,22 @@
 namespace engine {
 namespace {
 
-// A listing file written through one large buffer. The destructor writes what is buffered
-// and closes the file, so a listing that ends with an exception keeps every line before it.
-class ListingFile {
+// The listing written through one large buffer. The destructor writes what is buffered and
+// closes the file, so a listing that ends with an exception keeps every line before it.
+class ListingWriter {
 public:
-    explicit ListingFile(const std::string& path) : path_(path), buffer_(BufferSize) {
-        fd_ = ::open(platform::NativePath(path).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-        if (fd_ < 0) {
-            throw FileCreateError(cp::Cp1250FromUtf8("Nie można utworzyć pliku ") + path);
+    explicit ListingWriter(const std::string& path)
+        : file_(platform::File::Create(path)), buffer_(BufferSize) {}
+    ~ListingWriter() {
+        if (file_.IsOpen()) {
+            try {
+                file_.Write(buffer_.data(), used_);
+            } catch (const AppError&) { // NOLINT(bugprone-empty-catch): a destructor reports nothing
+            }
         }
     }
-    ~ListingFile() {
-        if (fd_ >= 0) {
-            WriteOut(buffer_.data(), used_, false);
-            ::close(fd_);
-        }
-    }
-    ListingFile(const ListingFile&) = delete;
-    ListingFile& operator=(const ListingFile&) = delete;
+    ListingWriter(const ListingWriter&) = delete;
+    ListingWriter& operator=(const ListingWriter&) = delete;
 
     // Room for at least n bytes in the buffer.
     char* Reserve(std::size_t n) {
@@ -52,7 +48,7 @@ public:
         if (s.size() > buffer_.size() - used_) {
             Flush();
             if (s.size() >= buffer_.size() / 2) {
-                WriteOut(s.data(), s.size(), true);
+                file_.Write(s);
                 return;
             }
         }
@@ -61,57 +57,22 @@ public:
     }
 
     void Flush() {
-        WriteOut(buffer_.data(), used_, true);
+        file_.Write(buffer_.data(), used_);
         used_ = 0;
     }
 
     void Close() {
         Flush();
-        const int fd = fd_;
-        fd_ = -1;
-        if (::close(fd) != 0) {
-            throw FileCreateError(cp::Cp1250FromUtf8("Błąd zapisu pliku ") + path_);
-        }
+        file_.Close();
     }
 
 private:
     static constexpr std::size_t BufferSize = std::size_t{1} << 20;
 
-    void WriteOut(const char* data, std::size_t size, bool raise) {
-        while (size > 0) {
-            const ssize_t n = ::write(fd_, data, size);
-            if (n < 0 && errno == EINTR) {
-                continue;
-            }
-            if (n <= 0) {
-                if (raise) {
-                    throw FileCreateError(cp::Cp1250FromUtf8("Błąd zapisu pliku ") + path_);
-                }
-                return;
-            }
-            data += n;
-            size -= static_cast<std::size_t>(n);
-        }
-    }
-
-    std::string path_;
-    int fd_ = -1;
+    platform::File file_;
     std::vector<char> buffer_;
     std::size_t used_ = 0;
 };
-
-// Every character of code 32 or below removed from both ends.
-std::string_view Trim(std::string_view s) {
-    std::size_t b = 0;
-    std::size_t e = s.size();
-    while (b < e && static_cast<unsigned char>(s[b]) <= 32) {
-        ++b;
-    }
-    while (e > b && static_cast<unsigned char>(s[e - 1]) <= 32) {
-        --e;
-    }
-    return s.substr(b, e - b);
-}
 
 // Writes the decimal digits of n at out; returns the end.
 char* PutInt(char* out, std::int64_t n) {
@@ -209,7 +170,7 @@ std::string LineTag(int depth, TokenKind kind) {
 namespace {
 
 // The empty line and the line of dashes before a member of the root.
-void WriteSeparator(ListingFile& listing) {
+void WriteSeparator(ListingWriter& listing) {
     char* w = listing.Reserve(ListingSeparator.size() + 4);
     *w++ = '\r';
     *w++ = '\n';
@@ -238,7 +199,7 @@ std::uint8_t TagDepth(TokenKind kind, int count) {
 // where the text is the name, " = " and the value, or whichever of them is not empty.
 class TokenLineWriter {
 public:
-    explicit TokenLineWriter(ListingFile& listing) : listing_(listing) {}
+    explicit TokenLineWriter(ListingWriter& listing) : listing_(listing) {}
 
     void Write(std::int32_t line, std::uint8_t depth, TokenKind kind, std::string_view name,
                std::string_view value) {
@@ -298,7 +259,7 @@ private:
         return w;
     }
 
-    ListingFile& listing_;
+    ListingWriter& listing_;
     CachedNumber lineText_;
 };
 
@@ -307,7 +268,7 @@ private:
 void WriteAnnotatedListing(Workspace& ws, std::string_view basePath, const XmlReaderOptions& options) {
     Host& host = ws.host;
     const ReportFiles files = ReportFiles::FromBase(basePath);
-    ListingFile listing(files.Listing());
+    ListingWriter listing(files.Listing());
     XmlReader reader(options);
     reader.OpenFile(files.Gml());
     host.SetProgressMax(KiloBytes(reader.SourceSize()));
@@ -323,8 +284,8 @@ void WriteAnnotatedListing(Workspace& ws, std::string_view basePath, const XmlRe
             host.ProcessMessages();
         }
         if (token.kind != TokenKind::tkElementHeadEnd) {
-            const std::string_view name = Trim(token.name);
-            const std::string_view value = Trim(token.value);
+            const std::string_view name = Trimmed(token.name);
+            const std::string_view value = Trimmed(token.value);
             if (!name.empty() || !value.empty()) {
                 const auto line = static_cast<std::int32_t>(static_cast<std::uint32_t>(reader.LineNumber()));
                 lines.Write(line, TagDepth(token.kind, count), token.kind, name, value);

@@ -3,16 +3,10 @@
 
 #include "common/core/CodePage.h"
 #include "common/core/Errors.h"
+#include "common/core/File.h"
 #include "common/core/MsgFlags.h"
 #include "common/core/Platform.h"
 #include "common/core/PrMisc.h"
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
 
 namespace engine {
 
@@ -65,33 +59,7 @@ NotepadText NotepadFromFileBytes(std::string_view bytes) {
 }
 
 NotepadText ReadNotepadFile(std::string_view cp1250Path) {
-    const int fd = ::open(platform::NativePath(cp1250Path).c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        throw FileOpenError(cp::Cp1250FromUtf8("Nie można otworzyć pliku ") + std::string(cp1250Path) + ": " +
-                            std::strerror(errno));
-    }
-    std::string bytes;
-    char block[65536];
-    int error = 0;
-    for (;;) {
-        const ssize_t got = ::read(fd, block, sizeof block);
-        if (got < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            error = errno;
-            break;
-        }
-        if (got == 0) {
-            break;
-        }
-        bytes.append(block, static_cast<std::size_t>(got));
-    }
-    ::close(fd);
-    if (error != 0) {
-        throw AppError(cp::Cp1250FromUtf8("Błąd odczytu pliku ") + std::string(cp1250Path) + ": " +
-                       std::strerror(error));
-    }
+    const std::string bytes = platform::File::OpenForReading(cp1250Path).ReadAll();
     return NotepadFromFileBytes(bytes);
 }
 

@@ -3,6 +3,7 @@
 
 #include "common/core/CodePage.h"
 #include "common/core/Errors.h"
+#include "common/core/File.h"
 #include "common/core/Platform.h"
 #include "common/core/PrMisc.h"
 #include "engine/GridVocabulary.h"
@@ -37,18 +38,6 @@ std::int32_t ClampToInt32(std::int64_t value) {
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, INT32_MIN, INT32_MAX));
 }
 
-// Ends the grid's batch update on every way out, so that a failed look-up leaves it usable.
-class BatchUpdate {
-public:
-    explicit BatchUpdate(StringGrid& grid) : grid_(grid) { grid_.BeginUpdate(); }
-    ~BatchUpdate() { grid_.EndUpdate(); }
-    BatchUpdate(const BatchUpdate&) = delete;
-    BatchUpdate& operator=(const BatchUpdate&) = delete;
-
-private:
-    StringGrid& grid_;
-};
-
 struct Range {
     std::int32_t first = 0;
     std::int32_t last = 0;
@@ -59,41 +48,10 @@ struct Range {
 // Reads the listing's bytes [begin, end) with one seek and one read; a range that runs past the
 // end of the file gives what the file holds. Sets truncated when the file ended first.
 std::string ReadBlock(const ShortText& listing, std::int64_t begin, std::int64_t end, bool& truncated) {
-    const int fd = ::open(platform::NativePath(listing).c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        throw FileOpenError(cp::Cp1250FromUtf8("Nie można otworzyć pliku ") + listing + ": " +
-                            std::strerror(errno));
-    }
-    std::string block;
-    int error = 0;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0) {
-        error = errno;
-    } else {
-        const std::int64_t stop = std::min<std::int64_t>(end, st.st_size);
-        block.resize(stop > begin ? static_cast<std::size_t>(stop - begin) : 0);
-        std::size_t done = 0;
-        while (done < block.size()) {
-            const ssize_t n = ::pread(fd, block.data() + done, block.size() - done,
-                                      static_cast<off_t>(begin) + static_cast<off_t>(done));
-            if (n < 0 && errno == EINTR) {
-                continue;
-            }
-            if (n < 0) {
-                error = errno;
-                break;
-            }
-            if (n == 0) {
-                break;
-            }
-            done += static_cast<std::size_t>(n);
-        }
-        block.resize(done);
-    }
-    ::close(fd);
-    if (error != 0) {
-        throw AppError(cp::Cp1250FromUtf8("Błąd odczytu pliku ") + listing + ": " + std::strerror(error));
-    }
+    const platform::File file = platform::File::OpenForReading(listing);
+    const std::int64_t stop = std::min<std::int64_t>(end, static_cast<std::int64_t>(file.Size()));
+    std::string block(stop > begin ? static_cast<std::size_t>(stop - begin) : 0, '\0');
+    block.resize(file.ReadAt(block.data(), block.size(), static_cast<std::uint64_t>(begin)));
     truncated = static_cast<std::int64_t>(block.size()) < end - begin;
     return block;
 }

@@ -2,16 +2,14 @@
 #include "engine/ObjectRangeTable.h"
 
 #include "common/core/Errors.h"
-#include "common/core/Platform.h"
+#include "common/core/File.h"
+#include "common/core/PrMisc.h"
 #include "engine/ReportFiles.h"
 #include "engine/Workspace.h"
 
-#include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <limits>
 #include <memory>
-#include <unistd.h>
 
 #if defined(__x86_64__)
 #include <immintrin.h>
@@ -94,20 +92,6 @@ std::int32_t LineNumberOf(std::string_view line) {
 } // namespace
 
 namespace {
-
-bool BlankOrControl(char c) {
-    return static_cast<unsigned char>(c) <= 32;
-}
-
-std::string_view Trimmed(std::string_view s) {
-    while (!s.empty() && BlankOrControl(s.front())) {
-        s.remove_prefix(1);
-    }
-    while (!s.empty() && BlankOrControl(s.back())) {
-        s.remove_suffix(1);
-    }
-    return s;
-}
 
 // A control character that the range table's XML file cannot hold (every code below 32 but tab,
 // CR and LF). Such a character reaches an id only from a comment or processing instruction whose
@@ -445,46 +429,6 @@ void ObjectRangeScanner::Finish() {
     }
 }
 
-namespace {
-
-// The listing opened for reading; closed when it goes, also on an error.
-class ListingFile {
-public:
-    explicit ListingFile(const std::string& path) : path_(path) {
-        fd_ = ::open(platform::NativePath(path).c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd_ < 0) {
-            throw FileOpenError("Cannot open file \"" + path + "\". " + std::strerror(errno));
-        }
-#if defined(POSIX_FADV_SEQUENTIAL)
-        ::posix_fadvise(fd_, 0, 0, POSIX_FADV_SEQUENTIAL);
-#endif
-    }
-    ~ListingFile() {
-        ::close(fd_);
-    }
-    ListingFile(const ListingFile&) = delete;
-    ListingFile& operator=(const ListingFile&) = delete;
-
-    // Up to size bytes; 0 at the end of the file.
-    std::size_t Read(char* buffer, std::size_t size) {
-        for (;;) {
-            const ssize_t n = ::read(fd_, buffer, size);
-            if (n >= 0) {
-                return static_cast<std::size_t>(n);
-            }
-            if (errno != EINTR) {
-                throw AppError("Cannot read file \"" + path_ + "\". " + std::strerror(errno));
-            }
-        }
-    }
-
-private:
-    std::string path_;
-    int fd_ = -1;
-};
-
-} // namespace
-
 void BuildObjectRangeTable(Workspace& ws, std::string_view basePath) {
     Host& host = ws.host;
     const std::string listingPath = ReportFiles::FromBase(basePath).Listing();
@@ -495,7 +439,8 @@ void BuildObjectRangeTable(Workspace& ws, std::string_view basePath) {
     host.SetProgressMax(progressMax);
     host.ProcessMessages();
 
-    ListingFile listing(listingPath);
+    platform::File listing = platform::File::OpenForReading(listingPath);
+    listing.ReadSequentially();
     ws.VT_Linia_Poz.Clear();
     ws.VT_Linia_Poz.Open();
 

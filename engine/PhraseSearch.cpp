@@ -3,18 +3,14 @@
 
 #include "common/core/CodePage.h"
 #include "common/core/Errors.h"
+#include "common/core/File.h"
 #include "common/core/Platform.h"
 #include "common/core/PrMisc.h"
 #include "engine/AnalysisDriver.h"
 #include "engine/ByteSearch.h"
 #include "engine/GridVocabulary.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <limits>
@@ -24,39 +20,6 @@
 namespace engine {
 namespace {
 
-// Reads up to size bytes at the file's current position; 0 at its end.
-std::size_t ReadSome(int fd, char* into, std::size_t size) {
-    for (;;) {
-        const ssize_t n = ::read(fd, into, size);
-        if (n >= 0) {
-            return static_cast<std::size_t>(n);
-        }
-        if (errno != EINTR) {
-            throw AppError(std::string("read: ") + std::strerror(errno));
-        }
-    }
-}
-
-// Reads exactly size bytes at offset (fewer only at the end of the file).
-std::size_t ReadAt(int fd, char* into, std::size_t size, std::int64_t offset) {
-    std::size_t done = 0;
-    while (done < size) {
-        const ssize_t n =
-            ::pread(fd, into + done, size - done, static_cast<off_t>(offset) + static_cast<off_t>(done));
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            throw AppError(std::string("read: ") + std::strerror(errno));
-        }
-        if (n == 0) {
-            break;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    return done;
-}
-
 // The scan behind ScanListingForPhrase. The buffer always begins at the start of a line. Its
 // complete lines (up to its last LF) are a region: regions are searched as a whole for the
 // phrase, and walked line by line only where a line may end at a progress point. The byte
@@ -64,9 +27,9 @@ std::size_t ReadAt(int fd, char* into, std::size_t size, std::int64_t offset) {
 // CR before it (such a line takes one byte less in the file than the count gives it).
 class PhraseScanner {
 public:
-    PhraseScanner(int fd, std::string_view phrase, std::int64_t progressMax, PhraseScanSink& sink,
-                  std::size_t blockSize)
-        : fd_(fd), finder_(phrase),
+    PhraseScanner(int fd, std::string_view path, std::string_view phrase, std::int64_t progressMax,
+                  PhraseScanSink& sink, std::size_t blockSize)
+        : fd_(fd), path_(path), finder_(phrase),
           // A line never holds an LF, so a phrase with one is found nowhere.
           searchable_(!phrase.empty() && phrase.find('\n') == std::string_view::npos), max_(progressMax),
           sink_(sink), blockSize_(std::max<std::size_t>(blockSize, 1)),
@@ -79,7 +42,7 @@ public:
             if (buf_.size() < len_ + blockSize_) {
                 buf_.resize(len_ + blockSize_);
             }
-            const std::size_t n = ReadSome(fd_, buf_.data() + len_, blockSize_);
+            const std::size_t n = platform::ReadFully(fd_, buf_.data() + len_, blockSize_, path_);
             if (n == 0) {
                 break;
             }
@@ -184,7 +147,8 @@ private:
         const std::int64_t length = contentEnd - longStart_;
         if (searchable_ && firstOccEnd_ >= 0 && firstOccEnd_ <= contentEnd) {
             std::string line(static_cast<std::size_t>(length), '\0');
-            line.resize(ReadAt(fd_, line.data(), line.size(), longStart_));
+            line.resize(platform::ReadFullyAt(fd_, line.data(), line.size(),
+                                              static_cast<std::uint64_t>(longStart_), path_));
             sink_.OnHit(line);
         }
         longLine_ = false;
@@ -282,6 +246,7 @@ private:
     }
 
     int fd_;
+    std::string_view path_; // named in a read error
     SubstringFinder finder_;
     bool searchable_;
     std::int64_t max_;
@@ -301,19 +266,6 @@ private:
     std::int64_t firstOccEnd_ = -1; // file offset just past its first occurrence of the phrase
 };
 
-// s without the characters of code 32 or lower at both ends.
-std::string_view Trimmed(std::string_view s) {
-    std::size_t b = 0;
-    std::size_t e = s.size();
-    while (b < e && static_cast<unsigned char>(s[b]) <= 32) {
-        ++b;
-    }
-    while (e > b && static_cast<unsigned char>(s[e - 1]) <= 32) {
-        --e;
-    }
-    return s.substr(b, e - b);
-}
-
 // Cuts the first blank-separated word off the trimmed s: the word (trimmed, at most 255
 // characters) is returned and s becomes the trimmed rest; without a blank all of s is the word.
 std::string_view CutWord(std::string_view& s) {
@@ -323,35 +275,6 @@ std::string_view CutWord(std::string_view& s) {
     s = blank == std::string_view::npos ? std::string_view() : Trimmed(s.substr(blank + 1));
     return Trimmed(word.substr(0, ShortTextMax));
 }
-
-class FdCloser {
-public:
-    explicit FdCloser(int fd) : fd_(fd) {}
-    ~FdCloser() { ::close(fd_); }
-    FdCloser(const FdCloser&) = delete;
-    FdCloser& operator=(const FdCloser&) = delete;
-
-private:
-    int fd_;
-};
-
-// Puts the default cursor back when the search fails midway.
-class CursorRestorer {
-public:
-    explicit CursorRestorer(Host& host) : host_(host) {}
-    ~CursorRestorer() {
-        if (armed_) {
-            host_.SetCursor(CursorShape::Default);
-        }
-    }
-    CursorRestorer(const CursorRestorer&) = delete;
-    CursorRestorer& operator=(const CursorRestorer&) = delete;
-    void Dismiss() { armed_ = false; }
-
-private:
-    Host& host_;
-    bool armed_ = true;
-};
 
 // Turns the scan's hits into rows of Br_Szukaj and its progress points into the bar, the
 // message pump and the stop flag.
@@ -385,7 +308,7 @@ private:
 
 void ScanListingForPhrase(int fd, std::string_view phrase, std::int64_t progressMax, PhraseScanSink& sink,
                           std::size_t blockSize) {
-    PhraseScanner(fd, phrase, progressMax, sink, blockSize).Run();
+    PhraseScanner(fd, {}, phrase, progressMax, sink, blockSize).Run();
 }
 
 void FSzukajClick(Workspace& ws) {
@@ -396,34 +319,21 @@ void FSzukajClick(Workspace& ws) {
     if (!platform::FileExists(listing)) {
         return;
     }
-    host.SetCursor(CursorShape::Hourglass);
-    CursorRestorer cursor(host);
-    host.SetStopFlag(0);
     const auto start = std::chrono::steady_clock::now();
+    {
+        HourglassCursor hourglass(host);
+        host.SetStopFlag(0);
+        platform::File file = platform::File::OpenForReading(listing);
+        const auto progressMax = static_cast<std::int64_t>(file.Size() / 1024);
+        host.SetProgressPosition(0);
+        host.SetProgressMax(static_cast<std::int32_t>(std::min<std::int64_t>(progressMax, INT32_MAX)));
 
-    const int fd = ::open(platform::NativePath(listing).c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        throw FileOpenError(cp::Cp1250FromUtf8("Nie można otworzyć pliku ") + listing + ": " +
-                            std::strerror(errno));
+        SearchRows rows(host, grid);
+        PhraseScanner(file.Fd(), listing, host.PhraseText(), progressMax, rows, PhraseScanBlockSize).Run();
+
+        host.SetProgressPosition(0);
+        host.ProcessMessages();
     }
-    FdCloser closer(fd);
-    struct stat st {};
-    const std::int64_t size = ::fstat(fd, &st) == 0 ? static_cast<std::int64_t>(st.st_size) : 0;
-    const std::int64_t progressMax = size / 1024;
-    host.SetProgressPosition(0);
-    host.SetProgressMax(static_cast<std::int32_t>(std::min<std::int64_t>(progressMax, INT32_MAX)));
-
-    SearchRows rows(host, grid);
-    try {
-        ScanListingForPhrase(fd, host.PhraseText(), progressMax, rows);
-    } catch (const AppError& e) {
-        throw AppError(cp::Cp1250FromUtf8("Błąd odczytu pliku ") + listing + ": " + e.what());
-    }
-
-    host.SetProgressPosition(0);
-    host.ProcessMessages();
-    host.SetCursor(CursorShape::Default);
-    cursor.Dismiss();
 
     static const std::string kTime = "Czas: ";
     static const std::string kCount = cp::Cp1250FromUtf8(", Ilość: ");

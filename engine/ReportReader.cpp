@@ -39,59 +39,22 @@ constexpr std::string_view kLocalId = "Lokalny ID:";
 constexpr std::string_view kLine = "Linia: ";
 constexpr std::string_view kPosition = "Pozycja: ";
 
-std::string_view Trimmed(std::string_view s) {
-    std::size_t b = 0;
-    std::size_t e = s.size();
-    while (b < e && static_cast<unsigned char>(s[b]) <= ' ') {
-        ++b;
-    }
-    while (e > b && static_cast<unsigned char>(s[e - 1]) <= ' ') {
-        --e;
-    }
-    return s.substr(b, e - b);
-}
-
 // Whether a line is well-formed UTF-8; sets multibyte when it holds a sequence of two bytes or more.
 bool IsUtf8Line(std::string_view s, bool& multibyte) {
-    std::size_t i = 0;
-    const std::size_t n = s.size();
-    while (i < n) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        if (c < 0x80) {
-            ++i;
+    const auto* p = reinterpret_cast<const unsigned char*>(s.data());
+    const auto* end = p + s.size();
+    while (p < end) {
+        if (*p < 0x80) {
+            ++p;
             continue;
         }
-        std::size_t length = 0;
-        unsigned char low = 0x80;
-        unsigned char high = 0xBF;
-        if (c >= 0xC2 && c <= 0xDF) {
-            length = 2;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            length = 3;
-            low = c == 0xE0 ? 0xA0 : 0x80;
-            high = c == 0xED ? 0x9F : 0xBF;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            length = 4;
-            low = c == 0xF0 ? 0x90 : 0x80;
-            high = c == 0xF4 ? 0x8F : 0xBF;
-        } else {
+        char32_t c = 0;
+        const int length = cp::DecodeUtf8(p, end, c);
+        if (length == 0) {
             return false;
-        }
-        if (n - i < length) {
-            return false;
-        }
-        const auto second = static_cast<unsigned char>(s[i + 1]);
-        if (second < low || second > high) {
-            return false;
-        }
-        for (std::size_t k = 2; k < length; ++k) {
-            const auto next = static_cast<unsigned char>(s[i + k]);
-            if (next < 0x80 || next > 0xBF) {
-                return false;
-            }
         }
         multibyte = true;
-        i += length;
+        p += length;
     }
     return true;
 }
@@ -298,18 +261,6 @@ void ProgressPoint(Host& host, std::int64_t step, std::int32_t max) {
         host.ProcessMessages();
     }
 }
-
-// Ends a batch update of a grid on every path, so that it goes on repainting after an error.
-class BatchUpdate {
-public:
-    explicit BatchUpdate(StringGrid& grid) : grid_(grid) { grid_.BeginUpdate(); }
-    ~BatchUpdate() { grid_.EndUpdate(); }
-    BatchUpdate(const BatchUpdate&) = delete;
-    BatchUpdate& operator=(const BatchUpdate&) = delete;
-
-private:
-    StringGrid& grid_;
-};
 
 } // namespace
 

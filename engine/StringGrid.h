@@ -82,4 +82,17 @@ private:
     GridObserver* observer_ = nullptr;
 };
 
+// Holds a grid in a batch update for its lifetime, so that the update ends on every path and the
+// grid goes on repainting after an error.
+class BatchUpdate {
+public:
+    explicit BatchUpdate(StringGrid& grid) : grid_(grid) { grid_.BeginUpdate(); }
+    ~BatchUpdate() { grid_.EndUpdate(); }
+    BatchUpdate(const BatchUpdate&) = delete;
+    BatchUpdate& operator=(const BatchUpdate&) = delete;
+
+private:
+    StringGrid& grid_;
+};
+
 } // namespace engine

@@ -3,6 +3,7 @@
 // over a file or bytes in memory, and the pump that keeps the window alive during long tables.
 #pragma once
 
+#include "common/core/File.h"
 #include "engine/TableFiles.h"
 
 #include <cstdint>
@@ -28,52 +29,43 @@ inline void Pump(const TablePump& pump, std::size_t record) {
     }
 }
 
-// Collects bytes and writes them to a file (when one is open) in large blocks.
+// Collects bytes and writes them to a file (when one is open) in large blocks. A file left
+// unfinished (an error while its bytes were made) is removed.
 class Output {
 public:
     Output() = default;
     // Creates (or empties) the file; throws FileCreateError.
-    explicit Output(std::string_view cp1250Path);
-    // A file left unfinished (an error while its bytes were made) is removed.
+    explicit Output(std::string_view cp1250Path) : path_(cp1250Path), writer_(cp1250Path, WriteBlockSize) {}
     ~Output();
     Output(const Output&) = delete;
     Output& operator=(const Output&) = delete;
 
-    void Put(std::string_view bytes) {
-        buffer_.append(bytes);
-        MaybeFlush();
-    }
-    void PutChar(char c) { buffer_.push_back(c); }
+    void Put(std::string_view bytes) { writer_.Put(bytes); }
+    void PutChar(char c) { writer_.Buffer().push_back(c); }
     void PutU16(std::uint16_t v) {
         const char b[2] = {static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)};
-        buffer_.append(b, 2);
+        writer_.Buffer().append(b, 2);
     }
     void PutU32(std::uint32_t v) {
         const char b[4] = {static_cast<char>(v & 0xFF), static_cast<char>((v >> 8) & 0xFF),
                            static_cast<char>((v >> 16) & 0xFF), static_cast<char>(v >> 24)};
-        buffer_.append(b, 4);
+        writer_.Buffer().append(b, 4);
     }
     void PutU64(std::uint64_t v) {
         PutU32(static_cast<std::uint32_t>(v & 0xFFFFFFFFU));
         PutU32(static_cast<std::uint32_t>(v >> 32));
     }
-    std::string& Buffer() { return buffer_; }
-    void MaybeFlush() {
-        if (fd_ >= 0 && buffer_.size() >= WriteBlockSize) {
-            Flush();
-        }
-    }
-    // Writes what is left and closes the file; a failure removes the partial file.
+    std::string& Buffer() { return writer_.Buffer(); }
+    void MaybeFlush() { writer_.MaybeFlush(); }
+    // Writes what is left and closes the file; throws FileCreateError.
     void Finish();
-    std::string Take() { return std::move(buffer_); }
+    // The bytes collected without a file.
+    std::string Take() { return writer_.Take(); }
 
 private:
-    void Flush();
-    [[noreturn]] void Fail();
-
     std::string path_;
-    int fd_ = -1;
-    std::string buffer_;
+    platform::BufferedFileWriter writer_;
+    bool finished_ = false;
 };
 
 // Reads a file (or bytes in memory) from the front, handing out runs of bytes. Every request is
@@ -83,8 +75,7 @@ class Input {
 public:
     explicit Input(std::string_view bytes)
         : data_(bytes.data()), end_(bytes.size()), remaining_(bytes.size()) {}
-    explicit Input(std::string_view cp1250Path, int fd, std::uint64_t size)
-        : path_(cp1250Path), fd_(fd), remaining_(size) {}
+    explicit Input(platform::File& file) : file_(&file), remaining_(file.Size()) {}
 
     std::uint64_t Remaining() const { return remaining_; }
 
@@ -113,33 +104,12 @@ public:
 private:
     void Refill(std::size_t n);
 
-    std::string path_;
-    int fd_ = -1;
+    platform::File* file_ = nullptr;
     std::string buffer_;
     const char* data_ = nullptr;
     std::size_t pos_ = 0;
     std::size_t end_ = 0;
     std::uint64_t remaining_ = 0;
-};
-
-// Opens a file for reading; closes it when it goes.
-class InputFile {
-public:
-    // Throws FileOpenError when the path cannot be opened or is not a regular file.
-    explicit InputFile(std::string_view cp1250Path);
-    ~InputFile();
-    InputFile(const InputFile&) = delete;
-    InputFile& operator=(const InputFile&) = delete;
-
-    int Fd() const { return fd_; }
-    std::uint64_t Size() const { return size_; }
-    // Up to n bytes from the start of the file.
-    std::string Head(std::size_t n) const;
-
-private:
-    std::string path_;
-    int fd_ = -1;
-    std::uint64_t size_ = 0;
 };
 
 } // namespace engine::tablefile

@@ -6,7 +6,6 @@
 namespace engine {
 
 using tablefile::Input;
-using tablefile::InputFile;
 using tablefile::Output;
 
 void SaveToFile(const VirtualTable& table, std::string_view cp1250Path, const TablePump& pump) {
@@ -93,8 +92,9 @@ void LoadBinaryTable(VirtualTable& table, std::string_view bytes) {
 }
 
 void LoadFromFile(VirtualTable& table, std::string_view cp1250Path, const TablePump& pump) {
-    InputFile file(cp1250Path);
-    const std::string head = file.Head(8);
+    platform::File file = platform::File::OpenForReading(cp1250Path);
+    std::string head(8, '\0');
+    head.resize(file.ReadAt(head.data(), head.size(), 0));
     if (LooksLikeXmlTable(head)) {
         LoadInto(table, [&](VirtualTable& t) {
             XmlReader reader;
@@ -104,7 +104,7 @@ void LoadFromFile(VirtualTable& table, std::string_view cp1250Path, const TableP
         return;
     }
     LoadInto(table, [&](VirtualTable& t) {
-        Input in(cp1250Path, file.Fd(), file.Size());
+        Input in(file);
         tablefile::ReadBinary(t, in, pump);
     });
 }

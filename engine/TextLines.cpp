@@ -1,14 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "engine/TextLines.h"
 
-#include "common/core/CodePage.h"
-#include "common/core/Errors.h"
-#include "common/core/Platform.h"
-
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstring>
 
 namespace engine {
@@ -32,25 +24,12 @@ const char* FindLineEnd(const char* p, const char* end) {
 } // namespace
 
 TextLineReader::TextLineReader(std::string_view cp1250Path, std::size_t blockSize)
-    : path_(cp1250Path), blockSize_(blockSize < 16 ? 16 : blockSize) {
-    fd_ = ::open(platform::NativePath(cp1250Path).c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd_ < 0) {
-        throw FileOpenError(cp::Cp1250FromUtf8("Nie można otworzyć pliku ") + path_ + ": " +
-                            std::strerror(errno));
-    }
+    : file_(platform::File::OpenForReading(cp1250Path)), blockSize_(blockSize < 16 ? 16 : blockSize) {
     buffer_.resize(blockSize_);
 }
 
-TextLineReader::~TextLineReader() {
-    if (fd_ >= 0) {
-        ::close(fd_);
-    }
-}
-
 void TextLineReader::Rewind() {
-    if (::lseek(fd_, 0, SEEK_SET) < 0) {
-        throw AppError(cp::Cp1250FromUtf8("Błąd odczytu pliku ") + path_ + ": " + std::strerror(errno));
-    }
+    file_.Rewind();
     pos_ = end_ = 0;
     bytesRead_ = 0;
     eof_ = false;
@@ -70,29 +49,20 @@ bool TextLineReader::Fill() {
     if (buffer_.size() - end_ < blockSize_ / 2) {
         buffer_.resize(buffer_.size() + blockSize_);
     }
-    for (;;) {
-        const ssize_t n = ::read(fd_, buffer_.data() + end_, buffer_.size() - end_);
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            throw AppError(cp::Cp1250FromUtf8("Błąd odczytu pliku ") + path_ + ": " + std::strerror(errno));
-        }
-        if (n == 0) {
-            eof_ = true;
-            return false;
-        }
-        bytesRead_ += static_cast<std::uint64_t>(n);
-        // A 0 byte is read as a blank, so that the text after it is kept.
-        char* block = buffer_.data() + end_;
-        const auto size = static_cast<std::size_t>(n);
-        for (void* nul = std::memchr(block, 0, size); nul != nullptr;
-             nul = std::memchr(nul, 0, size - static_cast<std::size_t>(static_cast<char*>(nul) - block))) {
-            *static_cast<char*>(nul) = ' ';
-        }
-        end_ += size;
-        return true;
+    const std::size_t n = file_.Read(buffer_.data() + end_, buffer_.size() - end_);
+    if (n == 0) {
+        eof_ = true;
+        return false;
     }
+    bytesRead_ += n;
+    // A 0 byte is read as a blank, so that the text after it is kept.
+    char* block = buffer_.data() + end_;
+    for (void* nul = std::memchr(block, 0, n); nul != nullptr;
+         nul = std::memchr(nul, 0, n - static_cast<std::size_t>(static_cast<char*>(nul) - block))) {
+        *static_cast<char*>(nul) = ' ';
+    }
+    end_ += n;
+    return true;
 }
 
 bool TextLineReader::Next(std::string_view& line) {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "common/core/File.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -11,14 +13,12 @@ namespace engine {
 
 // Reads a text file as a list of lines, in large blocks and without an allocation per line.
 // A line ends at CR LF, at a lone CR or at a lone LF; a final line break adds no empty line;
-// a 0 byte is read as a blank. Throws FileOpenError when the file cannot
-// be opened and AppError when reading fails.
+// a 0 byte is read as a blank. Throws FileOpenError when the file cannot be opened or read.
 class TextLineReader {
 public:
     static constexpr std::size_t DefaultBlockSize = std::size_t{4} << 20;
 
     explicit TextLineReader(std::string_view cp1250Path, std::size_t blockSize = DefaultBlockSize);
-    ~TextLineReader();
     TextLineReader(const TextLineReader&) = delete;
     TextLineReader& operator=(const TextLineReader&) = delete;
 
@@ -35,8 +35,7 @@ private:
     // Reads more bytes behind the unread ones; false at the end of the file.
     bool Fill();
 
-    std::string path_;
-    int fd_ = -1;
+    platform::File file_;
     std::string buffer_;
     std::size_t blockSize_;
     std::size_t pos_ = 0; // first unread byte of buffer_

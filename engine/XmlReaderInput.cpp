@@ -3,14 +3,9 @@
 #include "engine/XmlChars.h"
 #include "engine/XmlReader.h"
 
-#include "common/core/Platform.h"
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "common/core/File.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
 
 namespace engine {
@@ -30,28 +25,13 @@ namespace {
 
 class FileSource : public XmlReader::Source {
 public:
-    FileSource(int fd, std::string path, std::int64_t size) : fd_(fd), path_(std::move(path)), size_(size) {}
-    ~FileSource() override { ::close(fd_); }
-    FileSource(const FileSource&) = delete;
-    FileSource& operator=(const FileSource&) = delete;
+    explicit FileSource(platform::File file) : file_(std::move(file)) {}
 
-    std::size_t Read(char* dst, std::size_t size) override {
-        for (;;) {
-            const ssize_t n = ::read(fd_, dst, size);
-            if (n >= 0) {
-                return static_cast<std::size_t>(n);
-            }
-            if (errno != EINTR) {
-                throw FileOpenError(L("Błąd odczytu pliku ") + path_);
-            }
-        }
-    }
-    std::int64_t Size() const override { return size_; }
+    std::size_t Read(char* dst, std::size_t size) override { return file_.Read(dst, size); }
+    std::int64_t Size() const override { return static_cast<std::int64_t>(file_.Size()); }
 
 private:
-    int fd_;
-    std::string path_;
-    std::int64_t size_;
+    platform::File file_;
 };
 
 class MemorySource : public XmlReader::Source {
@@ -84,21 +64,10 @@ XmlReader::XmlReader(XmlReaderOptions options) : options_(options) {
 XmlReader::~XmlReader() = default;
 
 void XmlReader::OpenFile(std::string_view path, std::optional<cp::Encoding> forced) {
-    const std::string native = platform::NativePath(path);
-    const int fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        throw FileOpenError(L("Nie można otworzyć pliku ") + std::string(path));
-    }
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        throw FileOpenError(L("Nie można otworzyć pliku ") + std::string(path));
-    }
-#ifdef POSIX_FADV_SEQUENTIAL
-    ::posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
-#endif
+    platform::File file = platform::File::OpenForReading(path);
+    file.ReadSequentially();
     path_ = std::string(path);
-    Open(std::make_unique<FileSource>(fd, path_, static_cast<std::int64_t>(st.st_size)), forced);
+    Open(std::make_unique<FileSource>(std::move(file)), forced);
 }
 
 void XmlReader::OpenMemory(std::string_view bytes, std::optional<cp::Encoding> forced) {

@@ -3,6 +3,7 @@
 
 #include "common/core/CodePage.h"
 #include "common/core/Errors.h"
+#include "common/core/File.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -134,34 +135,6 @@ std::optional<FileStamp> StampOf(std::string_view cp1250Path) {
 
 namespace {
 
-std::string CreateErrorText(std::string_view cp1250Path, int error) {
-    return cp::Cp1250FromUtf8("Nie można utworzyć pliku ") + std::string(cp1250Path) + ": " +
-           std::strerror(error);
-}
-
-std::string WriteErrorText(std::string_view cp1250Path, int error) {
-    return cp::Cp1250FromUtf8("Nie można zapisać pliku ") + std::string(cp1250Path) + ": " +
-           std::strerror(error);
-}
-
-// Writes all bytes to the descriptor; 0 or the error number.
-int WriteAll(int fd, std::string_view bytes) {
-    const char* p = bytes.data();
-    std::size_t left = bytes.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd, p, left);
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return errno;
-        }
-        p += n;
-        left -= static_cast<std::size_t>(n);
-    }
-    return 0;
-}
-
 // The temporary file of a write is the target's name, ".tmp" and the writing process's id, so
 // that the next write can tell a temporary file whose writer has gone from one being written.
 constexpr std::string_view TempMark = ".tmp";
@@ -198,24 +171,12 @@ void RemoveStaleTemps(const std::string& target) {
 }
 
 // Overwrites an existing file in place: the new bytes over the old ones, then the rest cut off.
-void WriteInPlace(std::string_view cp1250Path, const std::string& target, std::string_view bytes) {
-    const int fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC);
-    if (fd < 0) {
-        throw FileCreateError(CreateErrorText(cp1250Path, errno));
-    }
-    int error = WriteAll(fd, bytes);
-    if (error == 0 && ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0) {
-        error = errno;
-    }
-    if (error == 0 && ::fsync(fd) != 0) {
-        error = errno;
-    }
-    if (::close(fd) != 0 && error == 0) {
-        error = errno;
-    }
-    if (error != 0) {
-        throw FileCreateError(WriteErrorText(cp1250Path, error));
-    }
+void WriteInPlace(std::string_view cp1250Path, std::string_view bytes) {
+    File file = File::OpenForWriting(cp1250Path);
+    file.Write(bytes);
+    file.Truncate(bytes.size());
+    file.Sync();
+    file.Close();
 }
 
 } // namespace
@@ -230,38 +191,34 @@ void WriteFileAtomically(std::string_view cp1250Path, std::string_view bytes) {
     const bool exists = ::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
     if (exists) {
         if ((old.st_mode & S_IWUSR) == 0 || ::access(target.c_str(), W_OK) != 0) {
-            throw FileCreateError(CreateErrorText(cp1250Path, EACCES));
+            ThrowFileError(FileStep::Create, cp1250Path, EACCES);
         }
         mode = old.st_mode & 07777;
     }
     RemoveStaleTemps(target);
     const std::string temp = target + std::string(TempMark) + std::to_string(::getpid());
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
-    if (fd < 0) {
-        const int error = errno;
+    int error = 0;
+    File file = File::CreateAt(cp1250Path, temp, mode, error);
+    if (!file.IsOpen()) {
         if (exists && (error == EACCES || error == EPERM)) {
             // A folder that takes no new file, holding a file that may be written.
-            WriteInPlace(cp1250Path, target, bytes);
+            WriteInPlace(cp1250Path, bytes);
             return;
         }
-        throw FileCreateError(CreateErrorText(cp1250Path, error));
+        ThrowFileError(FileStep::Create, cp1250Path, error);
     }
-    int error = WriteAll(fd, bytes);
-    if (error == 0 && ::fchmod(fd, mode) != 0) {
-        error = errno;
-    }
-    if (error == 0 && ::fsync(fd) != 0) {
-        error = errno;
-    }
-    if (::close(fd) != 0 && error == 0) {
-        error = errno;
-    }
-    if (error == 0 && ::rename(temp.c_str(), target.c_str()) != 0) {
-        error = errno;
-    }
-    if (error != 0) {
+    try {
+        file.Write(bytes);
+        file.SetMode(mode);
+        file.Sync();
+        file.Close();
+        if (::rename(temp.c_str(), target.c_str()) != 0) {
+            ThrowFileError(FileStep::Write, cp1250Path, errno);
+        }
+    } catch (const AppError&) {
+        file.Abandon();
         ::unlink(temp.c_str());
-        throw FileCreateError(WriteErrorText(cp1250Path, error));
+        throw;
     }
 }
 

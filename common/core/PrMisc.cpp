@@ -3,10 +3,10 @@
 
 #include "common/core/CodePage.h"
 #include "common/core/Errors.h"
+#include "common/core/File.h"
 #include "common/core/Platform.h"
 
 #include <dirent.h>
-#include <fcntl.h>
 #include <fnmatch.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -16,7 +16,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <cwctype>
-#include <fstream>
 #include <locale.h>
 #include <vector>
 #include <wctype.h>
@@ -117,7 +116,7 @@ ShortText ToShort(std::string_view s) {
     return ShortText(s.substr(0, ShortTextMax));
 }
 
-std::string TrimText(std::string_view s) {
+std::string_view Trimmed(std::string_view s) {
     std::size_t first = 0;
     std::size_t last = s.size();
     while (first < last && IsBlankOrControl(s[first])) {
@@ -126,18 +125,18 @@ std::string TrimText(std::string_view s) {
     while (last > first && IsBlankOrControl(s[last - 1])) {
         --last;
     }
-    return std::string(s.substr(first, last - first));
+    return s.substr(first, last - first);
 }
 
 bool RunningUnderDebugger() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("TracerPid:", 0) == 0) {
-            return std::atoi(line.c_str() + 10) != 0;
-        }
+    std::string status;
+    try {
+        status = platform::File::OpenForReading("/proc/self/status").ReadAll();
+    } catch (const AppError&) {
+        return false;
     }
-    return false;
+    const std::size_t at = status.find("\nTracerPid:");
+    return at != std::string::npos && std::atoi(status.c_str() + at + 11) != 0;
 }
 
 ShortText LowerCaseShort(std::string_view s) {
@@ -281,52 +280,26 @@ std::int64_t FileSizeOf(std::string_view fileName) {
 }
 
 bool CopyFileStream(std::string_view source, std::string_view target) {
-    const std::string src = platform::NativePath(ToShort(source));
-    const std::string dst = platform::NativePath(ToShort(target));
-    const int in = ::open(src.c_str(), O_RDONLY | O_CLOEXEC);
-    if (in < 0) {
-        throw FileOpenError(cp::Cp1250FromUtf8("Nie można otworzyć pliku ") + ToShort(source) + ": " +
-                            std::strerror(errno));
-    }
-    struct stat st {};
-    if (::fstat(in, &st) != 0 || S_ISDIR(st.st_mode)) {
-        ::close(in);
-        throw FileOpenError(cp::Cp1250FromUtf8("Nie można otworzyć pliku ") + ToShort(source));
-    }
-    const int out = ::open(dst.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (out < 0) {
-        const int error = errno;
-        ::close(in);
-        throw FileCreateError(cp::Cp1250FromUtf8("Nie można utworzyć pliku ") + ToShort(target) + ": " +
-                              std::strerror(error));
-    }
+    platform::File in = platform::File::OpenForReading(ToShort(source));
+    platform::File out = platform::File::Create(ToShort(target), 0644);
     // Copies as many bytes as the source held when the copy started.
-    auto left = static_cast<std::uint64_t>(st.st_size);
+    std::uint64_t left = in.Size();
     std::vector<char> buffer(1 << 20);
-    bool failed = false;
-    while (left > 0 && !failed) {
-        const auto want = static_cast<std::size_t>(std::min<std::uint64_t>(left, buffer.size()));
-        const ssize_t got = ::read(in, buffer.data(), want);
-        if (got <= 0) {
-            failed = got < 0 || left > 0;
-            break;
-        }
-        std::size_t done = 0;
-        while (done < static_cast<std::size_t>(got)) {
-            const ssize_t put = ::write(out, buffer.data() + done, static_cast<std::size_t>(got) - done);
-            if (put <= 0) {
-                failed = true;
-                break;
+    try {
+        while (left > 0) {
+            const auto want = static_cast<std::size_t>(std::min<std::uint64_t>(left, buffer.size()));
+            const std::size_t got = in.Read(buffer.data(), want);
+            if (got == 0) {
+                return true; // the source shrank
             }
-            done += static_cast<std::size_t>(put);
+            out.Write(buffer.data(), got);
+            left -= got;
         }
-        left -= done;
+        out.Close();
+    } catch (const AppError&) {
+        return true;
     }
-    ::close(in);
-    if (::close(out) != 0) {
-        failed = true;
-    }
-    return failed;
+    return false;
 }
 
 ShortText IntToStrShort(std::int32_t n) {

@@ -17,8 +17,13 @@ inline constexpr std::size_t ShortTextMax = 255;
 // The first 255 characters of s (the cut every ShortText result goes through).
 ShortText ToShort(std::string_view s);
 
+// s without the characters of code 32 or lower at both ends (a view into s).
+std::string_view Trimmed(std::string_view s);
+
 // Trimmed copy: every character of code 32 or lower removed from both ends.
-std::string TrimText(std::string_view s);
+inline std::string TrimText(std::string_view s) {
+    return std::string(Trimmed(s));
+}
 
 // True when a debugger (a tracer) is attached to this process.
 bool RunningUnderDebugger();

@@ -2,15 +2,19 @@
 #include "common/core/PrMisc.h"
 #include "common/core/CodePage.h"
 #include "common/core/Errors.h"
+#include "common/core/File.h"
 
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 namespace {
 
@@ -229,6 +233,65 @@ TEST_F(FileRoutines, CopyFileStream) {
     EXPECT_THROW(CopyFileStream(Path("missing.chm"), target), FileOpenError);
     EXPECT_EQ(FileSizeOf(target), 4);
     EXPECT_THROW(CopyFileStream(source, Path("no/such/folder/x.chm")), FileCreateError);
+}
+
+// Every failure names the file and the system's reason, with the exception of its step.
+TEST_F(FileRoutines, FileFailuresNameTheFileAndTheReason) {
+    fs::create_directories(dir_ / "folder");
+    struct Case {
+        const char* what;
+        std::function<void(const std::string&)> step;
+        std::string path;
+        int reason;
+        bool createError;
+    };
+    const Case cases[] = {
+        {"open a missing file", [](const std::string& p) { platform::File::OpenForReading(p); },
+         Path("missing.txt"), ENOENT, false},
+        {"open a folder", [](const std::string& p) { platform::File::OpenForReading(p); }, Path("folder"),
+         EISDIR, false},
+        {"create in a missing folder", [](const std::string& p) { platform::File::Create(p); },
+         Path("no/such/x.txt"), ENOENT, true},
+        {"create over a folder", [](const std::string& p) { platform::BufferedFileWriter writer(p); },
+         Path("folder"), EISDIR, true},
+    };
+    for (const Case& c : cases) {
+        try {
+            c.step(c.path);
+            ADD_FAILURE() << c.what << ": no error";
+        } catch (const AppError& e) {
+            const std::string message = e.what();
+            EXPECT_EQ(dynamic_cast<const FileCreateError*>(&e) != nullptr, c.createError) << c.what;
+            EXPECT_EQ(dynamic_cast<const FileOpenError*>(&e) != nullptr, !c.createError) << c.what;
+            EXPECT_NE(message.find(c.path), std::string::npos) << c.what << ": " << message;
+            EXPECT_NE(message.find(std::strerror(c.reason)), std::string::npos) << c.what << ": " << message;
+            EXPECT_EQ(message.rfind(cp::Cp1250FromUtf8("Nie można "), 0), 0u) << c.what << ": " << message;
+        }
+    }
+}
+
+// Bytes written in blocks smaller than the whole come back whole, from the front and from an
+// offset; a read past the end gives what there is.
+TEST_F(FileRoutines, FileWritesInBlocksAndReadsBack) {
+    std::string content;
+    for (int i = 0; i < 5000; ++i) {
+        content += std::to_string(i) + ';';
+    }
+    {
+        platform::BufferedFileWriter writer(Path("blocks.txt"), 1000);
+        for (std::size_t at = 0; at < content.size(); at += 333) {
+            writer.Put(std::string_view(content).substr(at, 333));
+        }
+        writer.Finish();
+    }
+    platform::File file = platform::File::OpenForReading(Path("blocks.txt"));
+    EXPECT_EQ(file.Size(), content.size());
+    std::string tail(100, '\0');
+    tail.resize(file.ReadAt(tail.data(), tail.size(), content.size() - 40));
+    EXPECT_EQ(tail, content.substr(content.size() - 40));
+    EXPECT_EQ(file.ReadAll(), content);
+    file.Rewind();
+    EXPECT_EQ(file.ReadAll(), content);
 }
 
 TEST(Platform, SpecialFolderAndDebugger) {
