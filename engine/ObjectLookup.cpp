@@ -106,6 +106,113 @@ std::string_view RawGmlIdOfLink(std::string_view id) {
     return id.starts_with(pzgikPrefix) ? id : std::string_view();
 }
 
+// The first record, in index order, that holds lineNo or whose id idMatches accepts, and that
+// has a sound byte range. Moves the progress bar every 5000 records.
+template <typename IdMatches>
+bool FindRange(Host& host, const VirtualTable& table, std::int64_t lineNo, const IdMatches& idMatches,
+               Range& range) {
+    const int fieldFirst = table.FieldIndex("Linia_Nr_Od");
+    const int fieldBegin = table.FieldIndex("Linia_Poz_Od");
+    const int fieldLast = table.FieldIndex("Linia_Nr_Do");
+    const int fieldEnd = table.FieldIndex("Linia_Poz_Do");
+    const std::size_t records = table.RecordCount();
+    for (std::size_t i = 0; i < records; ++i) {
+        const std::size_t k = i + 1;
+        if (k % 5000 == 0) {
+            host.SetProgressPosition(ClampToInt32(static_cast<std::int64_t>(k)));
+            host.ProcessMessages();
+        }
+        // The cheap tests first; the offsets are read only for a record that may match.
+        const std::int32_t first = table.IntegerAt(fieldFirst, i);
+        const std::int32_t last = table.IntegerAt(fieldLast, i);
+        const bool holdsLine = lineNo > 0 && first <= lineNo && lineNo <= last;
+        if (!holdsLine && !idMatches(i)) {
+            continue;
+        }
+        const std::int64_t begin = OffsetFromFloat(table.FloatAt(fieldBegin, i));
+        const std::int64_t end = OffsetFromFloat(table.FloatAt(fieldEnd, i));
+        if (begin > 0 && end > begin) {
+            range = Range{first, last, begin, end};
+            return true;
+        }
+    }
+    return false;
+}
+
+// The range of the object a look-up asks for, by the line it holds or by a part of its id.
+bool FindObjectRange(Host& host, VirtualTable& table, const ShortText& searchId, std::int64_t lineNo,
+                     std::uint8_t origin, Range& range) {
+    table.First(); // fails on a closed table
+    const int fieldId = table.FieldIndex("ID_Obj");
+    if (FindRange(
+            host, table, lineNo,
+            [&](std::size_t i) {
+                return !searchId.empty() && table.TextAt(fieldId, i).substr(0, ShortTextMax).find(searchId) !=
+                                                std::string_view::npos;
+            },
+            range)) {
+        return true;
+    }
+    // A link of an export in the 2021 form names its target by the raw gml:id, while the table
+    // holds the local id that the range pass made of it. A link that found nothing is looked up
+    // once more by that local id, which a record must then hold whole (as far as its field
+    // keeps): a part of it would also match the ids that merely begin with it.
+    const std::string_view rawId = RawGmlIdOfLink(searchId);
+    if ((origin != LookupFromGml && origin != LookupFromLink) || rawId.empty()) {
+        return false;
+    }
+    const ShortText localId = LocalIdFromGmlId(rawId);
+    const std::size_t fieldSize = table.Field(fieldId).size;
+    const std::string_view wanted =
+        std::string_view(localId).substr(0, fieldSize > 0 ? fieldSize : localId.size());
+    return FindRange(
+        host, table, lineNo, [&](std::size_t i) { return table.TextAt(fieldId, i) == wanted; }, range);
+}
+
+// The listing's bytes of the range, with the progress bar moved every 1000 bytes.
+std::string ReadRangeWithProgress(Host& host, const ShortText& listing, const Range& range, bool& truncated) {
+    host.SetProgressMax(ClampToInt32(range.end - range.begin));
+    host.SetProgressPosition(0);
+    host.ProcessMessages();
+    std::string block = ReadBlock(listing, range.begin, range.end, truncated);
+    for (std::size_t read = 1000; read <= block.size(); read += 1000) {
+        host.SetProgressPosition(ClampToInt32(static_cast<std::int64_t>(read)));
+        host.ProcessMessages();
+    }
+    return block;
+}
+
+// A grid row for every token line of the block whose GML line lies in the range. Lines end at
+// CR LF. When the file ended before the range did, a last piece without its line end is not a
+// whole line and is left out.
+void FillObjectRows(StringGrid& grid, std::string_view block, bool truncated, const Range& range,
+                    std::int64_t lineNo, std::uint8_t origin) {
+    std::size_t pos = 0;
+    while (pos < block.size()) {
+        const std::size_t crlf = block.find("\r\n", pos);
+        if (crlf == std::string::npos && truncated) {
+            break;
+        }
+        const std::size_t end = crlf == std::string::npos ? block.size() : crlf;
+        const std::string_view line = block.substr(pos, std::min(end - pos, MaxLineLength));
+        pos = crlf == std::string::npos ? block.size() : crlf + 2;
+        if (line.substr(0, 6) != "linia ") {
+            continue;
+        }
+        const std::string_view number = line.substr(6, line.find(' ', 6) - 6);
+        const std::int32_t n = StrToIntShort(Trimmed(number));
+        if (n < range.first) {
+            continue;
+        }
+        if (n > range.last) {
+            break;
+        }
+        const int r = grid.RowCount() - 1;
+        FillRow(grid, r, std::string(line), n, lineNo, origin);
+        grid.SetRowCount(r + 2);
+    }
+}
+
 } // namespace
 
 void ShowObjectLines(Workspace& ws, StringGrid& grid, std::string_view searchIdText, std::int64_t lineNo,
@@ -124,96 +231,14 @@ void ShowObjectLines(Workspace& ws, StringGrid& grid, std::string_view searchIdT
     grid.SetRowCount(2);
 
     VirtualTable& table = ws.VT_Linia_Poz;
-    const std::size_t records = table.RecordCount();
-    host.SetProgressMax(ClampToInt32(static_cast<std::int64_t>(records) - 1));
+    host.SetProgressMax(ClampToInt32(static_cast<std::int64_t>(table.RecordCount()) - 1));
     host.SetProgressPosition(0);
 
-    // The records in index order; the first one that holds the line or whose id idMatches accepts.
-    table.First(); // fails on a closed table
-    const int fieldFirst = table.FieldIndex("Linia_Nr_Od");
-    const int fieldBegin = table.FieldIndex("Linia_Poz_Od");
-    const int fieldLast = table.FieldIndex("Linia_Nr_Do");
-    const int fieldEnd = table.FieldIndex("Linia_Poz_Do");
-    const int fieldId = table.FieldIndex("ID_Obj");
     Range range;
-    const auto findRange = [&](const auto& idMatches) {
-        for (std::size_t i = 0; i < records; ++i) {
-            const std::size_t k = i + 1;
-            if (k % 5000 == 0) {
-                host.SetProgressPosition(ClampToInt32(static_cast<std::int64_t>(k)));
-                host.ProcessMessages();
-            }
-            // The cheap tests first; the offsets are read only for a record that may match.
-            const std::int32_t first = table.IntegerAt(fieldFirst, i);
-            const std::int32_t last = table.IntegerAt(fieldLast, i);
-            const bool holdsLine = lineNo > 0 && first <= lineNo && lineNo <= last;
-            if (!holdsLine && !idMatches(i)) {
-                continue;
-            }
-            const std::int64_t begin = OffsetFromFloat(table.FloatAt(fieldBegin, i));
-            const std::int64_t end = OffsetFromFloat(table.FloatAt(fieldEnd, i));
-            if (begin > 0 && end > begin) {
-                range = Range{first, last, begin, end};
-                return true;
-            }
-        }
-        return false;
-    };
-    bool found = findRange([&](std::size_t i) {
-        return !searchId.empty() &&
-               table.TextAt(fieldId, i).substr(0, ShortTextMax).find(searchId) != std::string_view::npos;
-    });
-    // A link of an export in the 2021 form names its target by the raw gml:id, while the table
-    // holds the local id that the range pass made of it. A link that found nothing is looked up
-    // once more by that local id, which a record must then hold whole (as far as its field
-    // keeps): a part of it would also match the ids that merely begin with it.
-    const std::string_view rawId = RawGmlIdOfLink(searchId);
-    if (!found && (origin == LookupFromGml || origin == LookupFromLink) && !rawId.empty()) {
-        const ShortText localId = LocalIdFromGmlId(rawId);
-        const std::size_t fieldSize = table.Field(fieldId).size;
-        const std::string_view wanted =
-            std::string_view(localId).substr(0, fieldSize > 0 ? fieldSize : localId.size());
-        found = findRange([&](std::size_t i) { return table.TextAt(fieldId, i) == wanted; });
-    }
-
-    if (found) {
-        host.SetProgressMax(ClampToInt32(range.end - range.begin));
-        host.SetProgressPosition(0);
-        host.ProcessMessages();
+    if (FindObjectRange(host, table, searchId, lineNo, origin, range)) {
         bool truncated = false;
-        const std::string block = ReadBlock(listing, range.begin, range.end, truncated);
-        for (std::size_t read = 1000; read <= block.size(); read += 1000) {
-            host.SetProgressPosition(ClampToInt32(static_cast<std::int64_t>(read)));
-            host.ProcessMessages();
-        }
-
-        // Lines end at CR LF. When the file ended before the range did, a last piece without
-        // its line end is not a whole line and is left out.
-        std::size_t pos = 0;
-        while (pos < block.size()) {
-            const std::size_t crlf = block.find("\r\n", pos);
-            if (crlf == std::string::npos && truncated) {
-                break;
-            }
-            const std::size_t end = crlf == std::string::npos ? block.size() : crlf;
-            const std::string_view line =
-                std::string_view(block).substr(pos, std::min(end - pos, MaxLineLength));
-            pos = crlf == std::string::npos ? block.size() : crlf + 2;
-            if (line.substr(0, 6) != "linia ") {
-                continue;
-            }
-            const std::string_view number = line.substr(6, line.find(' ', 6) - 6);
-            const std::int32_t n = StrToIntShort(TrimText(number));
-            if (n < range.first) {
-                continue;
-            }
-            if (n > range.last) {
-                break;
-            }
-            const int r = grid.RowCount() - 1;
-            FillRow(grid, r, std::string(line), n, lineNo, origin);
-            grid.SetRowCount(r + 2);
-        }
+        const std::string block = ReadRangeWithProgress(host, listing, range, truncated);
+        FillObjectRows(grid, block, truncated, range, lineNo, origin);
     }
 
     host.SetProgressPosition(0);
