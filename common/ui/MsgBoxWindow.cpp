@@ -42,8 +42,9 @@ int RoundHalfEven(double value) {
     const double lower = std::floor(value);
     const double diff = value - lower;
     auto result = static_cast<int>(lower);
-    if (diff > 0.5 || (diff == 0.5 && result % 2 != 0))
+    if (diff > 0.5 || (diff == 0.5 && result % 2 != 0)) {
         ++result;
+    }
     return result;
 }
 
@@ -140,8 +141,9 @@ void TF_TmsMsgBox::FormCreate() {
 
     ApplyFormStyle(*this);
     ApplyPanelStyle(*AdvPanel1);
-    for (QPushButton* button : {F_Tak, F_Nie, F_Ok, F_Anuluj, F_Stop})
+    for (QPushButton* button : {F_Tak, F_Nie, F_Ok, F_Anuluj, F_Stop}) {
         ApplyGlowButtonStyle(*button);
+    }
     // The measuring label and the text share the panel's font and colour.
     Label1->setFont(AdvPanel1->font());
     panelText_->setFont(AdvPanel1->font());
@@ -150,8 +152,9 @@ void TF_TmsMsgBox::FormCreate() {
     panelText_->clear();
 
     showYes_ = showNo_ = showOk_ = showCancel_ = false;
-    for (QPushButton* button : {F_Tak, F_Nie, F_Ok, F_Anuluj})
+    for (QPushButton* button : {F_Tak, F_Nie, F_Ok, F_Anuluj}) {
         button->hide();
+    }
     buttonCount_ = 0;
     frameIndex_ = 0;
     messageKind_ = 0;
@@ -202,26 +205,44 @@ const QList<QPixmap>* TF_TmsMsgBox::FramesOfKind() const {
 
 void TF_TmsMsgBox::DrawFrame(std::uint8_t index) {
     const QList<QPixmap>* frames = FramesOfKind();
-    if (frames == nullptr || index >= frames->size())
+    if (frames == nullptr || index >= frames->size()) {
         return;
+    }
     Image1->setPixmap(frames->at(index));
 }
 
 QSize TF_TmsMsgBox::MeasureLine(const QString& line) const {
-    if (measure_)
+    if (measure_) {
         return measure_(Label1->font(), line);
+    }
     // A line of a wait box may hold LFs; the label measures each piece as a line of its own.
     const QFontMetrics metrics(Label1->font());
     const QStringList pieces = line.split(u'\n');
     int width = 0;
-    for (const QString& piece : pieces)
+    for (const QString& piece : pieces) {
         width = std::max(width, metrics.horizontalAdvance(piece));
+    }
     return {width, metrics.height() * static_cast<int>(pieces.size())};
 }
 
 void TF_TmsMsgBox::FormShow() {
     messageKind_ = messageFlags_ & 7;
+    ShowKind();
+    const QSize text = SetPanelText();
+    const QSize client = buttonCount_ > 0 ? PlaceButtons(text) : PlaceWithoutButtons(text);
+    setFixedSize(client);
+    AdvPanel1->setGeometry(0, 0, client.width(), client.height());
 
+    static const char* const sounds[] = {"dialog-warning", "dialog-error", "dialog-information",
+                                         "dialog-question"};
+    if (messageKind_ <= MsgKindQuestion) {
+        PlaySystemSound(sounds[messageKind_]);
+    }
+    CentreOverMainWindow(client);
+    raise();
+}
+
+void TF_TmsMsgBox::ShowKind() {
     static const QString captions[] = {QStringLiteral(" Uwaga ! "), QStringLiteral(" Błąd ! "),
                                        QStringLiteral(" Informacja "), QStringLiteral(" Potwierdź "),
                                        QStringLiteral(" Czekaj ...")};
@@ -232,7 +253,9 @@ void TF_TmsMsgBox::FormShow() {
     } else {
         Image1->clear();
     }
+}
 
+QSize TF_TmsMsgBox::SetPanelText() {
     // Cut the text at each CR and measure the lines with the label's font.
     int textWidth = 0;
     int textHeight = 0;
@@ -256,58 +279,54 @@ void TF_TmsMsgBox::FormShow() {
     panelText_->adjustSize();
 
     textHeight += 8;
-    textHeight = std::max(textHeight, Image1->height());
+    return {textWidth, std::max(textHeight, Image1->height())};
+}
 
-    int clientWidth = 0;
-    int clientHeight = 0;
-    if (buttonCount_ > 0) {
-        clientHeight = textHeight + TopIndent + StatusBarHeight + 8;
-        int width = Indent + textWidth + 8;
-        width = std::max(width, buttonCount_ * (ButtonWidth + 16));
-        clientWidth = width + 8;
-        const int top = clientHeight - 34;
-        for (QPushButton* button : {F_Tak, F_Nie, F_Ok, F_Anuluj})
-            button->move(button->x(), top);
-        Bevel1->setGeometry(4, top - 8, clientWidth - 8, Bevel1->height());
-        F_Tak->setVisible(showYes_);
-        F_Nie->setVisible(showNo_);
-        F_Ok->setVisible(showOk_);
-        F_Anuluj->setVisible(showCancel_);
-        const int slot = RoundHalfEven(static_cast<double>(clientWidth) / buttonCount_);
-        int position = 0;
-        for (QPushButton* button : {F_Tak, F_Nie, F_Ok, F_Anuluj}) {
-            if (button->isHidden())
-                continue;
-            button->move(position + slot / 2 - button->width() / 2, top);
-            position += slot;
-        }
-        if (showYes_)
-            F_Tak->setDefault(true);
-        else if (showOk_)
-            F_Ok->setDefault(true);
-    } else {
-        AdvPanel1->SetStatusBarHeight(0);
-        int height = textHeight + TopIndent + AdvPanel1->StatusBarHeight();
-        height = std::max(height, F_Stop->y() + F_Stop->height());
-        clientHeight = height + 4;
-        clientWidth = textWidth + Indent + 8;
+QSize TF_TmsMsgBox::PlaceButtons(QSize text) {
+    const int clientHeight = text.height() + TopIndent + StatusBarHeight + 8;
+    const int clientWidth = std::max(Indent + text.width() + 8, buttonCount_ * (ButtonWidth + 16)) + 8;
+    const int top = clientHeight - 34;
+    for (QPushButton* button : {F_Tak, F_Nie, F_Ok, F_Anuluj}) {
+        button->move(button->x(), top);
     }
-    setFixedSize(clientWidth, clientHeight);
-    AdvPanel1->setGeometry(0, 0, clientWidth, clientHeight);
+    Bevel1->setGeometry(4, top - 8, clientWidth - 8, Bevel1->height());
+    F_Tak->setVisible(showYes_);
+    F_Nie->setVisible(showNo_);
+    F_Ok->setVisible(showOk_);
+    F_Anuluj->setVisible(showCancel_);
+    // The shown buttons share the width in equal slots, each centred in its slot.
+    const int slot = RoundHalfEven(static_cast<double>(clientWidth) / buttonCount_);
+    int position = 0;
+    for (QPushButton* button : {F_Tak, F_Nie, F_Ok, F_Anuluj}) {
+        if (button->isHidden()) {
+            continue;
+        }
+        button->move(position + slot / 2 - button->width() / 2, top);
+        position += slot;
+    }
+    if (showYes_) {
+        F_Tak->setDefault(true);
+    } else if (showOk_) {
+        F_Ok->setDefault(true);
+    }
+    return {clientWidth, clientHeight};
+}
 
-    static const char* const sounds[] = {"dialog-warning", "dialog-error", "dialog-information",
-                                         "dialog-question"};
-    if (messageKind_ <= MsgKindQuestion)
-        PlaySystemSound(sounds[messageKind_]);
+QSize TF_TmsMsgBox::PlaceWithoutButtons(QSize text) {
+    AdvPanel1->SetStatusBarHeight(0);
+    const int height =
+        std::max(text.height() + TopIndent + AdvPanel1->StatusBarHeight(), F_Stop->y() + F_Stop->height());
+    return {text.width() + Indent + 8, height + 4};
+}
 
+void TF_TmsMsgBox::CentreOverMainWindow(QSize client) {
     // A box that belongs to the application stands over the main window.
     if (parentWidget() == nullptr && !testAttribute(Qt::WA_Moved)) {
         if (QWidget* main = MainWindow(); main != nullptr && main != this && main->isVisible()) {
             const QRect frame = main->frameGeometry();
-            move(frame.center() - QPoint(clientWidth / 2, clientHeight / 2));
+            move(frame.center() - QPoint(client.width() / 2, client.height() / 2));
         }
     }
-    raise();
 }
 
 void TF_TmsMsgBox::setVisible(bool visible) {
@@ -336,10 +355,11 @@ void TF_TmsMsgBox::SetModalResult(int modalResult) {
     setResult(modalResult);
     bool canClose = false;
     FormCloseQuery(canClose);
-    if (canClose)
+    if (canClose) {
         done(modalResult);
-    else
+    } else {
         setResult(0);
+    }
 }
 
 void TF_TmsMsgBox::closeEvent(QCloseEvent* event) {
@@ -367,13 +387,15 @@ void TF_TmsMsgBox::reject() {
 }
 
 void TF_TmsMsgBox::Press(QPushButton* button) {
-    if (!button->isHidden())
+    if (!button->isHidden()) {
         button->click();
+    }
 }
 
 void TF_TmsMsgBox::ActionESCExecute() {
-    if (buttonCount_ > 0 && (!F_Anuluj->isHidden() || !F_Ok->isHidden()))
+    if (buttonCount_ > 0 && (!F_Anuluj->isHidden() || !F_Ok->isHidden())) {
         close();
+    }
 }
 
 void TF_TmsMsgBox::Action_TExecute() {
@@ -401,8 +423,9 @@ void TF_TmsMsgBox::keyPressEvent(QKeyEvent* event) {
     // The key table takes its keys before the buttons: Esc only ever does what
     // ActionESCExecute does, and a letter whose button is hidden does nothing.
     if (event->key() == Qt::Key_Escape) {
-        if (event->modifiers() == Qt::NoModifier)
+        if (event->modifiers() == Qt::NoModifier) {
             ActionESCExecute();
+        }
         event->accept();
         return;
     }
@@ -431,8 +454,9 @@ void TF_TmsMsgBox::keyPressEvent(QKeyEvent* event) {
 }
 
 bool TF_TmsMsgBox::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate)
+    if (event->type() == QEvent::WindowActivate) {
         FormActivate();
+    }
     return QDialog::event(event);
 }
 
@@ -452,20 +476,23 @@ bool TF_TmsMsgBox::eventFilter(QObject* watched, QEvent* event) {
 
 void TF_TmsMsgBox::changeEvent(QEvent* event) {
     if (event->type() == QEvent::WindowStateChange) {
-        if (windowState() & Qt::WindowMinimized)
+        if (windowState() & Qt::WindowMinimized) {
             MinimizeApplication();
-        else
+        } else {
             RestoreApplication();
+        }
     }
     QDialog::changeEvent(event);
 }
 
 void TF_TmsMsgBox::MinimizeApplication() {
     for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window == this || !window->isVisible() || (window->windowState() & Qt::WindowMinimized))
+        if (window == this || !window->isVisible() || (window->windowState() & Qt::WindowMinimized)) {
             continue;
-        if (window->windowType() == Qt::Popup || window->windowType() == Qt::ToolTip)
+        }
+        if (window->windowType() == Qt::Popup || window->windowType() == Qt::ToolTip) {
             continue;
+        }
         minimisedWindows_.append(window);
         window->setWindowState(window->windowState() | Qt::WindowMinimized);
     }
@@ -474,7 +501,8 @@ void TF_TmsMsgBox::MinimizeApplication() {
 void TF_TmsMsgBox::RestoreApplication() {
     const QList<QPointer<QWidget>> windows = std::exchange(minimisedWindows_, {});
     for (const QPointer<QWidget>& window : windows) {
-        if (window)
+        if (window) {
             window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+        }
     }
 }

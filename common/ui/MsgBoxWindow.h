@@ -114,6 +114,14 @@ protected:
 private:
     void FormCreate();
     void FormShow();
+    // The steps of FormShow: the caption and picture of the message kind; the text cut into
+    // lines (returns its size); the buttons placed below it, or the box without buttons
+    // (each returns the client size); the box centred over the main window.
+    void ShowKind();
+    QSize SetPanelText();
+    QSize PlaceButtons(QSize text);
+    QSize PlaceWithoutButtons(QSize text);
+    void CentreOverMainWindow(QSize client);
     void FormActivate();
     // Minimising the message window minimises the whole program; restoring it restores the
     // windows it minimised.

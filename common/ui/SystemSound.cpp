@@ -20,8 +20,9 @@ std::set<std::string> missingSounds;
 ca_context* SoundContext() {
     static ca_context* context = [] {
         ca_context* c = nullptr;
-        if (ca_context_create(&c) != CA_SUCCESS)
+        if (ca_context_create(&c) != CA_SUCCESS) {
             return static_cast<ca_context*>(nullptr);
+        }
         ca_context_change_props(c, CA_PROP_APPLICATION_NAME, "GML Kavel", nullptr);
         return c;
     }();
@@ -39,8 +40,9 @@ void PlaySystemSound(const char* eventId) {
         soundPlayer(eventId);
         return;
     }
-    if (soundUnavailable || missingSounds.contains(eventId))
+    if (soundUnavailable || missingSounds.contains(eventId)) {
         return;
+    }
     ca_context* context = SoundContext();
     if (context == nullptr) {
         soundUnavailable = true;
@@ -49,8 +51,9 @@ void PlaySystemSound(const char* eventId) {
     // A sound missing from the theme leaves this message silent, as a missing system sound
     // does; any other failure means there is nothing to play on.
     const int status = ca_context_play(context, 0, CA_PROP_EVENT_ID, eventId, nullptr);
-    if (status == CA_ERROR_NOTFOUND)
+    if (status == CA_ERROR_NOTFOUND) {
         missingSounds.insert(eventId);
-    else if (status != CA_SUCCESS && status != CA_ERROR_CANCELED)
+    } else if (status != CA_SUCCESS && status != CA_ERROR_CANCELED) {
         soundUnavailable = true;
+    }
 }

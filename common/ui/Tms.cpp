@@ -34,12 +34,15 @@ QFont ArialPixels(int pixels) {
 // A vertical gradient over rect: upper half from..to, lower half mirror..mirrorTo. Missing
 // colours fall back to the one before, so a single colour gives a plain fill.
 QLinearGradient TwoHalfBrush(const QRectF& rect, QColor from, QColor to, QColor mirror, QColor mirrorTo) {
-    if (!to.isValid())
+    if (!to.isValid()) {
         to = from;
-    if (!mirror.isValid())
+    }
+    if (!mirror.isValid()) {
         mirror = to;
-    if (!mirrorTo.isValid())
+    }
+    if (!mirrorTo.isValid()) {
         mirrorTo = mirror;
+    }
     QLinearGradient gradient(rect.topLeft(), rect.bottomLeft());
     gradient.setColorAt(0.0, from);
     gradient.setColorAt(0.5, to);
@@ -63,12 +66,14 @@ public:
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override {
-        if (element == PE_FrameFocusRect && look_.HideFocusRect)
+        if (element == PE_FrameFocusRect && look_.HideFocusRect) {
             return;
+        }
         if (element == PE_PanelItemViewItem) {
             if (const auto* item = qstyleoption_cast<const QStyleOptionViewItem*>(option)) {
-                if (PaintCell(*item, painter, widget))
+                if (PaintCell(*item, painter, widget)) {
                     return;
+                }
             }
         }
         QProxyStyle::drawPrimitive(element, option, painter, widget);
@@ -86,10 +91,11 @@ public:
                 }
                 // Selected text is drawn in HighlightedText: give it the cell's own colour
                 // (the model's foreground, which the delegate put into Text).
-                for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+                for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
                     copy.palette.setBrush(group, QPalette::HighlightedText,
                                           text.isValid() ? QBrush(text)
                                                          : copy.palette.brush(group, QPalette::Text));
+                }
                 QProxyStyle::drawControl(element, &copy, painter, widget);
                 return;
             }
@@ -117,8 +123,9 @@ private:
     }
 
     bool IsActiveRow(const QStyleOptionViewItem& item, const QWidget* widget) const {
-        if (!look_.ActiveRowShow || !item.index.isValid())
+        if (!look_.ActiveRowShow || !item.index.isValid()) {
             return false;
+        }
         const QModelIndex current = CurrentOf(widget);
         return current.isValid() && current.row() == item.index.row();
     }
@@ -499,8 +506,9 @@ void ApplyGlowButtonStyle(QAbstractButton& button) {
 
 void ApplyGridStyle(QTableView& grid, bool activeRow, bool activeCell) {
     GridLook design;
-    if (const GridLook* old = StyledGridLook(grid))
+    if (const GridLook* old = StyledGridLook(grid)) {
         design = *old;
+    }
     design.RowSelect = grid.selectionBehavior() == QAbstractItemView::SelectRows;
     const GridLook look = GridLookFor(ProgramStyle, activeRow, activeCell, design);
 
@@ -512,16 +520,18 @@ void ApplyGridStyle(QTableView& grid, bool activeRow, bool activeCell) {
     } else {
         style->SetLook(look);
     }
-    if (!look.RowSelect)
+    if (!look.RowSelect) {
         grid.setSelectionBehavior(QAbstractItemView::SelectItems);
+    }
     if (look.FixedGradientFrom.isValid()) {
         grid.horizontalHeader()->setStyle(style);
         grid.verticalHeader()->setStyle(style);
     }
     // Delegates that paint the selection themselves find its main colour in the palette.
     QPalette palette = grid.palette();
-    for (auto group : {QPalette::Active, QPalette::Inactive})
+    for (auto group : {QPalette::Active, QPalette::Inactive}) {
         palette.setColor(group, QPalette::Highlight, look.SelectionColorTo);
+    }
     grid.setPalette(palette);
     grid.viewport()->update();
 }

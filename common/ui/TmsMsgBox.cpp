@@ -31,8 +31,9 @@ protected:
             event->ignore();
             return true;
         }
-        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
             return true;
+        }
         return QObject::eventFilter(watched, event);
     }
 };
@@ -41,8 +42,9 @@ protected:
 QString CutToWaitBoxMax(QString text) {
     if (text.size() > WaitBoxTextMax) {
         qsizetype cut = WaitBoxTextMax;
-        if (text.at(cut - 1).isHighSurrogate())
+        if (text.at(cut - 1).isHighSurrogate()) {
             --cut;
+        }
         text.truncate(cut);
     }
     return text;
@@ -51,8 +53,9 @@ QString CutToWaitBoxMax(QString text) {
 // A wait box text: every CR an LF, one leading LF dropped, cut to WaitBoxTextMax characters.
 QString WaitBoxText(QString text) {
     text.replace(u'\r', u'\n');
-    if (text.startsWith(u'\n'))
+    if (text.startsWith(u'\n')) {
         text.remove(0, 1);
+    }
     return CutToWaitBoxMax(std::move(text));
 }
 
@@ -63,18 +66,21 @@ void SetMainWindow(QWidget* window) {
 }
 
 QWidget* MainWindow() {
-    if (mainWindow)
+    if (mainWindow) {
         return mainWindow;
+    }
     // Without a registered one: a shown top-level window of the program's own, not a dialog
     // (message boxes, wait boxes and file dialogs are dialogs) and not a pop-up.
     for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (qobject_cast<QMainWindow*>(window) != nullptr)
+        if (qobject_cast<QMainWindow*>(window) != nullptr) {
             return window;
+        }
     }
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (window->isVisible() && window->windowType() == Qt::Window &&
-            qobject_cast<QDialog*>(window) == nullptr)
+            qobject_cast<QDialog*>(window) == nullptr) {
             return window;
+        }
     }
     return nullptr;
 }
@@ -101,10 +107,12 @@ std::uint16_t MsgResultFromModalResult(int modalResult) {
 std::uint16_t ShowMessageBox(const QString& text, std::uint16_t flags) {
     // The window that has the focus owns the box; a wait box never does.
     QWidget* owner = QApplication::activeWindow();
-    if (owner != nullptr && owner == WaitBoxForm())
+    if (owner != nullptr && owner == WaitBoxForm()) {
         owner = nullptr;
-    if (owner == nullptr)
+    }
+    if (owner == nullptr) {
         owner = MainWindow();
+    }
     return ShowMessageBoxFor(owner, text, flags);
 }
 
@@ -116,8 +124,9 @@ std::uint16_t ShowMessageBoxFor(QWidget* owner, const QString& text, std::uint16
     const auto buttonCount =
         static_cast<std::uint8_t>(int{showYes} + int{showNo} + int{showOk} + int{showCancel});
 
-    if (MainWindow() == nullptr)
+    if (MainWindow() == nullptr) {
         return SystemMessageBox(text, flags, showYes, showNo, showOk, showCancel);
+    }
 
     if (buttonCount == 0) {
         ShowWaitBox(WaitBoxText(text));
@@ -132,8 +141,9 @@ std::uint16_t ShowMessageBoxFor(QWidget* owner, const QString& text, std::uint16
     box->SetAnswerButtons(showYes, showNo, showOk, showCancel, buttonCount);
     box->setWindowModality(Qt::ApplicationModal);
     box->exec();
-    if (alive.isNull())
+    if (alive.isNull()) {
         return MsgResultCancel; // the owner went away, and the box with it, while it was open
+    }
     // A modal loop that ended without the window closing was ended by the program's end:
     // that answers cancel.
     const std::uint16_t result =
@@ -166,12 +176,13 @@ std::uint16_t SystemMessageBox(const QString& text, std::uint16_t flags, bool ye
     }
 
     QMessageBox::StandardButtons buttons = QMessageBox::Ok;
-    if (yes && no && cancel)
+    if (yes && no && cancel) {
         buttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
-    else if (yes && no)
+    } else if (yes && no) {
         buttons = QMessageBox::Yes | QMessageBox::No;
-    else if (ok && cancel)
+    } else if (ok && cancel) {
         buttons = QMessageBox::Ok | QMessageBox::Cancel;
+    }
 
     QMessageBox box(icon, caption, text, buttons);
     box.setTextFormat(Qt::PlainText);
@@ -183,12 +194,14 @@ std::uint16_t SystemMessageBox(const QString& text, std::uint16_t flags, bool ye
         {QMessageBox::Ok, QStringLiteral("OK")},
         {QMessageBox::Cancel, QStringLiteral("Anuluj")}};
     for (const auto& [which, label] : captions) {
-        if (QAbstractButton* button = box.button(which))
+        if (QAbstractButton* button = box.button(which)) {
             button->setText(label);
+        }
     }
     AnswerOnlyFilter filter;
-    if (buttons == (QMessageBox::Yes | QMessageBox::No))
+    if (buttons == (QMessageBox::Yes | QMessageBox::No)) {
         box.installEventFilter(&filter);
+    }
 
     box.exec();
     QAbstractButton* clicked = box.clickedButton();
