@@ -15,7 +15,7 @@ int main(int argc, char* argv[]) {
     // The program's title stands in the main window's caption. It is not made the toolkit's
     // application display name, which the toolkit would append to every window's caption.
     QGuiApplication::setDesktopFileName(QStringLiteral("gml-kavel"));
-    InstallPolishToolkitTexts(app);
+    ui::InstallPolishToolkitTexts(app);
 
     window::TF_GML_E_Kavel F_GML_E_Kavel;
     F_GML_E_Kavel.move(1, 1);

@@ -57,14 +57,14 @@ void TF_GML_E_Kavel::FormCreate() {
     Accepted = false;
     ActiveGridName.clear();
     // The one look: window, panels, pager, and the grids but the search grid.
-    ApplyFormStyle(*this);
+    ui::ApplyFormStyle(*this);
     for (AlignPanel* panel : {AdvPanel1, AdvPanel_01, AdvPanel_02, AdvPanel_03, AdvPanel_03a, AdvPanel_04,
                               AdvPanel_04a, AdvPanel3, AdvPanel2}) {
-        ApplyPanelStyle(*panel);
+        ui::ApplyPanelStyle(*panel);
     }
-    ApplyPagerStyle(*AOP1);
+    ui::ApplyPagerStyle(*AOP1);
     for (GridView* grid : {Br_CSV, Br_GML, Br_Link}) {
-        ApplyGridStyle(*grid, false, false);
+        ui::ApplyGridStyle(*grid, false, false);
     }
     // The design size is the smallest the window may get.
     setMinimumSize(width(), height());
@@ -180,7 +180,7 @@ std::uint16_t TF_GML_E_Kavel::MessageBox(const QString& text, std::uint16_t flag
     if (messageBox_) {
         return messageBox_(text, flags);
     }
-    return ::ShowMessageBox(text, flags);
+    return ui::ShowMessageBox(text, flags);
 }
 
 void TF_GML_E_Kavel::ShowError(const QString& text) {

@@ -10,6 +10,8 @@
 #include <cmath>
 #include <functional>
 
+namespace ui {
+
 namespace {
 
 // Every picture is drawn in a 48-unit square; the second frame of a pair is drawn smaller
@@ -206,3 +208,5 @@ QPixmap CrossPicture() {
     p.drawLine(QPointF(12.5, 3.5), QPointF(3.5, 12.5));
     return pixmap;
 }
+
+} // namespace ui

@@ -4,6 +4,8 @@
 #include <QList>
 #include <QPixmap>
 
+namespace ui {
+
 // The message box's pictures, drawn in code on a transparent background.
 
 // 48 x 48, two frames (full size, then smaller): a red circular sign with a white cross.
@@ -23,3 +25,5 @@ QPixmap TickPicture();
 QPixmap NoEntryPicture();
 // 16 x 16 dark red cross (Anuluj, Stop).
 QPixmap CrossPicture();
+
+} // namespace ui

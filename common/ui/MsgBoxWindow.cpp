@@ -21,6 +21,8 @@
 #include <cmath>
 #include <utility>
 
+namespace ui {
+
 namespace {
 
 const QColor DarkBlue(0x08, 0x37, 0x72);
@@ -506,3 +508,5 @@ void TF_TmsMsgBox::RestoreApplication() {
         }
     }
 }
+
+} // namespace ui

@@ -14,6 +14,9 @@ class QFrame;
 class QLabel;
 class QPushButton;
 class QTimer;
+
+namespace ui {
+
 class TmsPanel;
 
 // The program's own message window: caption, animated picture and sound by the kind of message,
@@ -152,3 +155,5 @@ private:
     QList<QPixmap> imgLstBlad_, imgLstUwaga_, imgLstInfo_, imgLstPytanie_, imgLstCzas_;
     QList<QPointer<QWidget>> minimisedWindows_;
 };
+
+} // namespace ui

@@ -6,6 +6,8 @@
 #include <set>
 #include <string>
 
+namespace ui {
+
 namespace {
 
 SystemSoundPlayer soundPlayer = nullptr;
@@ -57,3 +59,5 @@ void PlaySystemSound(const char* eventId) {
         soundUnavailable = true;
     }
 }
+
+} // namespace ui

@@ -12,6 +12,8 @@
 #include <QTabWidget>
 #include <QTableView>
 
+namespace ui {
+
 namespace {
 
 using enum TTMSStyle;
@@ -535,5 +537,7 @@ void ApplyGridStyle(QTableView& grid, bool activeRow, bool activeCell) {
     grid.setPalette(palette);
     grid.viewport()->update();
 }
+
+} // namespace ui
 
 #include "Tms.moc"

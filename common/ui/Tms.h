@@ -11,6 +11,8 @@ class QAbstractButton;
 class QTabWidget;
 class QTableView;
 
+namespace ui {
+
 // The one component look of the program (Office 2007 Luna, Arial fonts) and the five procedures
 // that give a window's widgets that look. Each procedure is called once per widget, after the
 // widget exists and before its window is shown; calling it again gives the same look.
@@ -190,3 +192,5 @@ void ApplyGridStyle(QTableView& grid, bool activeRow, bool activeCell);
 // The style sheet fragment of a vertical two-half gradient (upper from..to, lower mirror..
 // mirrorTo); a missing colour falls back to the one before it.
 QString TwoHalfGradient(const QColor& from, const QColor& to, const QColor& mirror, const QColor& mirrorTo);
+
+} // namespace ui

@@ -14,6 +14,8 @@
 
 #include <utility>
 
+namespace ui {
+
 namespace {
 
 QPointer<TF_TmsMsgBox> waitBoxForm;
@@ -231,3 +233,5 @@ void ShowWaitBox(const QString& text) {
     box->show();
     QCoreApplication::processEvents();
 }
+
+} // namespace ui

@@ -6,6 +6,9 @@
 #include <QString>
 
 class QWidget;
+
+namespace ui {
+
 class TF_TmsMsgBox;
 
 // The program's one message box. Blocks until answered (except the wait box, which has no
@@ -42,3 +45,5 @@ std::uint16_t MsgResultFromModalResult(int modalResult);
 
 // Most characters a wait box shows.
 inline constexpr int WaitBoxTextMax = 255;
+
+} // namespace ui

@@ -6,6 +6,8 @@
 #include <QLocale>
 #include <QTranslator>
 
+namespace ui {
+
 bool InstallPolishToolkitTexts(QCoreApplication& app) {
     // Owned by the application, so it lives as long as the texts are asked for.
     auto* translator = new QTranslator(&app);
@@ -16,3 +18,5 @@ bool InstallPolishToolkitTexts(QCoreApplication& app) {
     }
     return QCoreApplication::installTranslator(translator);
 }
+
+} // namespace ui

@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+using namespace ui;
+
 namespace {
 
 std::vector<std::string> playedSounds;

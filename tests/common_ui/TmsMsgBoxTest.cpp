@@ -16,6 +16,8 @@
 #include <functional>
 #include <memory>
 
+using namespace ui;
+
 namespace {
 
 void Silent(const char*) {}

@@ -12,6 +12,8 @@
 
 #include <cstdlib>
 
+using namespace ui;
+
 Q_DECLARE_METATYPE(TTMSStyle)
 Q_DECLARE_METATYPE(TAdvPanelStyle)
 

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QTest>
 
+using namespace ui;
+
 class ToolkitTextsTest : public QObject {
     Q_OBJECT
 private slots:
