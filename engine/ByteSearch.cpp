@@ -1,7 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "engine/ByteSearch.h"
 
+// The vector paths need x86 processors; elsewhere the plain byte loops do the same work.
+#if defined(__x86_64__)
 #include <immintrin.h>
+#elif defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include <cstdint>
 #include <cstring>
@@ -9,6 +14,7 @@
 namespace engine {
 namespace {
 
+#if defined(__SSE2__)
 // The candidate test of both vector paths: first and last byte of the needle at their places,
 // then the bytes between them.
 inline const char* CheckCandidates(std::uint32_t mask, const char* p, const std::string& needle) {
@@ -23,6 +29,7 @@ inline const char* CheckCandidates(std::uint32_t mask, const char* p, const std:
     }
     return nullptr;
 }
+#endif
 
 // The scalar tail: starts from p up to and including last.
 inline const char* FindTail(const char* p, const char* last, const std::string& needle) {
@@ -35,6 +42,7 @@ inline const char* FindTail(const char* p, const char* last, const std::string& 
     return nullptr;
 }
 
+#if defined(__SSE2__)
 const char* FindSse2(const char* begin, const char* end, const std::string& needle) {
     const std::size_t m = needle.size();
     const char* last = end - m; // the last place an occurrence may start
@@ -54,7 +62,9 @@ const char* FindSse2(const char* begin, const char* end, const std::string& need
     }
     return FindTail(p, last, needle);
 }
+#endif
 
+#if defined(__x86_64__)
 __attribute__((target("avx2"))) const char* FindAvx2(const char* begin, const char* end,
                                                      const std::string& needle) {
     const std::size_t m = needle.size();
@@ -75,10 +85,15 @@ __attribute__((target("avx2"))) const char* FindAvx2(const char* begin, const ch
     }
     return FindTail(p, last, needle);
 }
+#endif
 
 bool HasAvx2() {
+#if defined(__x86_64__)
     static const bool has = __builtin_cpu_supports("avx2") != 0;
     return has;
+#else
+    return false;
+#endif
 }
 
 } // namespace
@@ -94,7 +109,16 @@ const char* SubstringFinder::Find(const char* begin, const char* end) const {
         return static_cast<const char*>(
             std::memchr(begin, needle_[0], static_cast<std::size_t>(end - begin)));
     }
-    return avx2_ ? FindAvx2(begin, end, needle_) : FindSse2(begin, end, needle_);
+#if defined(__x86_64__)
+    if (avx2_) {
+        return FindAvx2(begin, end, needle_);
+    }
+#endif
+#if defined(__SSE2__)
+    return FindSse2(begin, end, needle_);
+#else
+    return FindTail(begin, end - m, needle_); // no vector unit: avx2_ is always false
+#endif
 }
 
 void ForEachLoneLineFeed(std::string_view text, void (*add)(void*, std::size_t), void* context) {
@@ -106,9 +130,10 @@ void ForEachLoneLineFeed(std::string_view text, void (*add)(void*, std::size_t),
     if (data[0] == '\n') {
         add(context, 0);
     }
+    std::size_t i = 1;
+#if defined(__SSE2__)
     const __m128i lf = _mm_set1_epi8('\n');
     const __m128i cr = _mm_set1_epi8('\r');
-    std::size_t i = 1;
     for (; i + 16 <= n; i += 16) {
         const __m128i cur = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
         const __m128i prev = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i - 1));
@@ -119,6 +144,7 @@ void ForEachLoneLineFeed(std::string_view text, void (*add)(void*, std::size_t),
             mask &= mask - 1;
         }
     }
+#endif
     for (; i < n; ++i) {
         if (data[i] == '\n' && data[i - 1] != '\r') {
             add(context, i);
