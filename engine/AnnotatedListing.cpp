@@ -1,78 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "engine/AnnotatedListing.h"
 
-#include "common/core/CodePage.h"
-#include "common/core/Errors.h"
-#include "common/core/File.h"
-#include "common/core/Platform.h"
 #include "common/core/PrMisc.h"
+#include "engine/ListingWriter.h"
 #include "engine/ReportFiles.h"
 
 #include <climits>
 #include <cstring>
-#include <vector>
 
 namespace engine {
 namespace {
-
-// The listing written through one large buffer. The destructor writes what is buffered and
-// closes the file, so a listing that ends with an exception keeps every line before it.
-class ListingWriter {
-public:
-    explicit ListingWriter(const std::string& path)
-        : file_(platform::File::Create(path)), buffer_(BufferSize) {}
-    ~ListingWriter() {
-        if (file_.IsOpen()) {
-            try {
-                file_.Write(buffer_.data(), used_);
-            } catch (const AppError&) { // NOLINT(bugprone-empty-catch): a destructor reports nothing
-            }
-        }
-    }
-    ListingWriter(const ListingWriter&) = delete;
-    ListingWriter& operator=(const ListingWriter&) = delete;
-
-    // Room for at least n bytes in the buffer.
-    char* Reserve(std::size_t n) {
-        if (buffer_.size() - used_ < n) {
-            Flush();
-        }
-        return buffer_.data() + used_;
-    }
-    void Commit(char* end) { used_ = static_cast<std::size_t>(end - buffer_.data()); }
-
-    void Put(std::string_view s) {
-        if (s.empty()) {
-            return;
-        }
-        if (s.size() > buffer_.size() - used_) {
-            Flush();
-            if (s.size() >= buffer_.size() / 2) {
-                file_.Write(s);
-                return;
-            }
-        }
-        std::memcpy(buffer_.data() + used_, s.data(), s.size());
-        used_ += s.size();
-    }
-
-    void Flush() {
-        file_.Write(buffer_.data(), used_);
-        used_ = 0;
-    }
-
-    void Close() {
-        Flush();
-        file_.Close();
-    }
-
-private:
-    static constexpr std::size_t BufferSize = std::size_t{1} << 20;
-
-    platform::File file_;
-    std::vector<char> buffer_;
-    std::size_t used_ = 0;
-};
 
 // Writes the decimal digits of n at out; returns the end.
 char* PutInt(char* out, std::int64_t n) {

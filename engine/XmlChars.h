@@ -6,6 +6,10 @@
 
 #include "common/core/CodePage.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -27,6 +31,8 @@ enum : std::uint16_t {
     kStopCheckedUtf8 = 1 << 6,
     // Bytes that stop the copying of a processing instruction or DOCTYPE.
     kStopPlain1250 = 1 << 7,
+    // Name characters below 0x80.
+    kNameAscii = 1 << 8,
 };
 
 constexpr std::array<std::uint16_t, 256> BuildClasses() {
@@ -40,6 +46,9 @@ constexpr std::array<std::uint16_t, 256> BuildClasses() {
         }
         if (digit || b == '-' || b == '.') {
             f |= kName;
+        }
+        if ((f & kName) && b < 0x80) {
+            f |= kNameAscii;
         }
         if (b == ' ' || b == '\t' || b == '\r' || b == '\n') {
             f |= kSpace;
@@ -89,6 +98,43 @@ inline const unsigned char* SkipPlain(const unsigned char* p, const unsigned cha
         ++p;
     }
     return p;
+}
+
+// The first byte at or after p that stops the copying of a text or attribute value (see
+// kStopValue1250 and kStopValueUtf8), or that equals extra. Needs such a byte before the end of
+// readable memory (the reader's buffer ends with a NUL) and may read up to 15 bytes beyond it.
+inline const unsigned char* FindValueStop(const unsigned char* p, bool utf8, unsigned char extra) {
+#if defined(__SSE2__)
+    const __m128i space = _mm_set1_epi8(0x20);
+    const __m128i tab = _mm_set1_epi8('\t');
+    const __m128i lt = _mm_set1_epi8('<');
+    const __m128i amp = _mm_set1_epi8('&');
+    const __m128i bracket = _mm_set1_epi8(']');
+    const __m128i other = _mm_set1_epi8(static_cast<char>(extra));
+    const __m128i ef = _mm_set1_epi8(static_cast<char>(0xEF));
+    for (;; p += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        // As signed bytes, those below 0x20 are the control characters and the bytes >= 0x80.
+        __m128i stop = _mm_andnot_si128(_mm_cmpeq_epi8(v, tab), _mm_cmplt_epi8(v, space));
+        if (utf8) {
+            // Bytes >= 0x80 pass in UTF-8 output, except the lead byte of U+FFFE and U+FFFF.
+            stop = _mm_or_si128(_mm_andnot_si128(_mm_cmplt_epi8(v, _mm_setzero_si128()), stop),
+                                _mm_cmpeq_epi8(v, ef));
+        }
+        stop = _mm_or_si128(stop, _mm_or_si128(_mm_cmpeq_epi8(v, lt), _mm_cmpeq_epi8(v, amp)));
+        stop = _mm_or_si128(stop, _mm_or_si128(_mm_cmpeq_epi8(v, bracket), _mm_cmpeq_epi8(v, other)));
+        const int mask = _mm_movemask_epi8(stop);
+        if (mask != 0) {
+            return p + __builtin_ctz(static_cast<unsigned>(mask));
+        }
+    }
+#else
+    const std::uint16_t mask = utf8 ? kStopValueUtf8 : kStopValue1250;
+    while (!(Classes[*p] & mask) && *p != extra) {
+        ++p;
+    }
+    return p;
+#endif
 }
 
 // True for the characters that XML allows in a document.

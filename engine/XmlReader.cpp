@@ -4,6 +4,8 @@
 
 #include "engine/XmlChars.h"
 
+#include <cstring>
+
 namespace engine {
 
 using namespace xmlchars;
@@ -26,6 +28,70 @@ void XmlReader::FailStructure(std::size_t index, const std::string& what) {
 
 void XmlReader::FailUnexpectedEnd() {
     FailStructure(len_, L("nieoczekiwany koniec pliku"));
+}
+
+std::size_t XmlReader::FindByte(std::size_t from, char ch) {
+    for (;;) {
+        if (from < len_) {
+            const void* p = std::memchr(buf_.data() + from, ch, len_ - from);
+            if (p) {
+                return static_cast<std::size_t>(static_cast<const char*>(p) - buf_.data());
+            }
+            from = len_;
+        }
+        if (!More()) {
+            return npos;
+        }
+    }
+}
+
+std::size_t XmlReader::FindSequence(std::size_t from, std::string_view seq) {
+    for (;;) {
+        const std::size_t i = FindByte(from, seq[0]);
+        if (i == npos || !Ensure(i + seq.size() - 1)) {
+            return npos;
+        }
+        if (std::memcmp(buf_.data() + i, seq.data(), seq.size()) == 0) {
+            return i;
+        }
+        from = i + 1;
+    }
+}
+
+std::size_t XmlReader::ScanName(std::size_t i, bool& ascii) {
+    ascii = true;
+    for (;;) {
+        // The NUL after the data stops both loops.
+        const auto* d = reinterpret_cast<const unsigned char*>(buf_.data());
+        while (Classes[d[i]] & kNameAscii) {
+            ++i;
+        }
+        if (Classes[d[i]] & kName) {
+            ascii = false;
+            while (Classes[d[i]] & kName) {
+                ++i;
+            }
+        }
+        if (i < len_ || !More()) {
+            return i;
+        }
+    }
+}
+
+std::size_t XmlReader::SkipSpace(std::size_t i) {
+    for (;;) {
+        const char* d = buf_.data();
+        while (ClassOf(d[i]) & kSpace) {
+            ++i;
+        }
+        if (i < len_ || !More()) {
+            return i;
+        }
+    }
+}
+
+bool XmlReader::StartsWith(std::size_t at, std::string_view s) {
+    return Ensure(at + s.size() - 1) && std::memcmp(buf_.data() + at, s.data(), s.size()) == 0;
 }
 
 bool XmlReader::ReadToken(XmlReaderToken& token) {
@@ -61,25 +127,21 @@ bool XmlReader::ReadContent(XmlReaderToken& token) {
             return false;
         }
         if (buf_[pos_] != '<') {
-            const std::size_t lt = FindByte(pos_, '<');
-            const std::size_t end = lt == npos ? len_ : lt;
             if (options_.skipBlankText) {
+                const char* d = buf_.data();
                 std::size_t i = pos_;
-                while (i < end && (ClassOf(buf_[i]) & kSpace)) {
+                while (ClassOf(d[i]) & kSpace) {
                     ++i;
                 }
-                if (i == end) {
-                    pos_ = end;
+                if (i < len_ && d[i] == '<') {
+                    pos_ = i; // blank text between tags
                     continue;
                 }
             }
-            tokenLine_ = lt == npos ? LineAtEnd() : LineAt(lt);
-            token.kind = TokenKind::tkText;
-            token.name = {};
-            token.value = Value(pos_, end, SpanKind::Text);
-            openCount_ = static_cast<int>(stackStarts_.size());
-            pos_ = end;
-            return true;
+            if (ReadText(token)) {
+                return true;
+            }
+            continue;
         }
         if (!Ensure(pos_ + 1)) {
             FailUnexpectedEnd();
@@ -97,12 +159,46 @@ bool XmlReader::ReadContent(XmlReaderToken& token) {
     }
 }
 
+// A text, or false when it is blank and blank texts are skipped.
+bool XmlReader::ReadText(XmlReaderToken& token) {
+    openCount_ = static_cast<int>(stackStarts_.size());
+    token.kind = TokenKind::tkText;
+    token.name = {};
+    // Most texts hold nothing to convert: they are delivered from the buffer as they stand.
+    const auto* d = reinterpret_cast<const unsigned char*>(buf_.data());
+    const unsigned char* stop = FindValueStop(d + pos_, options_.output == XmlOutput::Utf8, '<');
+    const auto lt = static_cast<std::size_t>(stop - d);
+    if (lt < len_ && *stop == '<') {
+        tokenLine_ = LineAt(lt);
+        token.value = {buf_.data() + pos_, lt - pos_};
+        pos_ = lt;
+        return true;
+    }
+    const std::size_t next = FindByte(pos_, '<');
+    const std::size_t end = next == npos ? len_ : next;
+    if (options_.skipBlankText) {
+        std::size_t i = pos_;
+        while (i < end && (ClassOf(buf_[i]) & kSpace)) {
+            ++i;
+        }
+        if (i == end) {
+            pos_ = end; // blank text that ran beyond the buffered data
+            return false;
+        }
+    }
+    tokenLine_ = next == npos ? LineAtEnd() : LineAt(next);
+    token.value = Value(pos_, end, SpanKind::Text);
+    pos_ = end;
+    return true;
+}
+
 bool XmlReader::ReadElementOpen(XmlReaderToken& token) {
     const std::size_t nameStart = pos_ + 1;
     if (!(ClassOf(buf_[nameStart]) & kNameStart)) {
         FailCharacter(nameStart, L("nazwa elementu nie zaczyna się od dozwolonego znaku"));
     }
-    const std::size_t nameEnd = ScanName(nameStart);
+    bool ascii = false;
+    const std::size_t nameEnd = ScanName(nameStart, ascii);
     if (!Ensure(nameEnd)) {
         FailUnexpectedEnd();
     }
@@ -120,7 +216,7 @@ bool XmlReader::ReadElementOpen(XmlReaderToken& token) {
     openCount_ = static_cast<int>(stackStarts_.size());
     tokenLine_ = LineAt(nameEnd);
     token.kind = TokenKind::tkElementOpen;
-    token.name = Name(nameStart, nameEnd, name_);
+    token.name = Name(nameStart, nameEnd, ascii, name_);
     token.value = {};
     pos_ = nameEnd;
     state_ = State::StartTag;
@@ -177,7 +273,8 @@ void XmlReader::ReadAttribute(XmlReaderToken& token, TokenKind kind) {
     if (!(ClassOf(buf_[nameStart]) & kNameStart)) {
         FailCharacter(nameStart, L("nazwa atrybutu nie zaczyna się od dozwolonego znaku"));
     }
-    const std::size_t nameEnd = ScanName(nameStart);
+    bool ascii = false;
+    const std::size_t nameEnd = ScanName(nameStart, ascii);
     std::size_t i = SkipSpace(nameEnd);
     if (!Ensure(i)) {
         FailUnexpectedEnd();
@@ -193,14 +290,24 @@ void XmlReader::ReadAttribute(XmlReaderToken& token, TokenKind kind) {
     if (quote != '"' && quote != '\'') {
         FailCharacter(i, L("wartość atrybutu bez cudzysłowu"));
     }
-    const std::size_t close = FindByte(i + 1, quote);
-    if (close == npos) {
-        FailUnexpectedEnd();
+    token.kind = kind;
+    token.name = Name(nameStart, nameEnd, ascii, name_);
+    // Most values hold nothing to convert: they are delivered from the buffer as they stand.
+    const auto* d = reinterpret_cast<const unsigned char*>(buf_.data());
+    const unsigned char* stop =
+        FindValueStop(d + i + 1, options_.output == XmlOutput::Utf8, static_cast<unsigned char>(quote));
+    std::size_t close = static_cast<std::size_t>(stop - d);
+    if (close < len_ && *stop == static_cast<unsigned char>(quote)) {
+        token.value = {buf_.data() + i + 1, close - i - 1};
+    } else {
+        close = FindByte(i + 1, quote);
+        if (close == npos) {
+            FailUnexpectedEnd();
+        }
+        token.name = Name(nameStart, nameEnd, ascii, name_); // the buffer may have moved
+        token.value = Value(i + 1, close, SpanKind::Attribute);
     }
     tokenLine_ = LineAt(close);
-    token.kind = kind;
-    token.name = Name(nameStart, nameEnd, name_);
-    token.value = Value(i + 1, close, SpanKind::Attribute);
     pos_ = close + 1;
 }
 
@@ -477,7 +584,8 @@ bool XmlReader::ReadElementClose(XmlReaderToken& token) {
     if (!(ClassOf(buf_[nameStart]) & kNameStart)) {
         FailCharacter(nameStart, L("nazwa elementu nie zaczyna się od dozwolonego znaku"));
     }
-    const std::size_t nameEnd = ScanName(nameStart);
+    bool ascii = false;
+    const std::size_t nameEnd = ScanName(nameStart, ascii);
     const std::size_t i = SkipSpace(nameEnd);
     if (!Ensure(i)) {
         FailUnexpectedEnd();
@@ -499,7 +607,7 @@ bool XmlReader::ReadElementClose(XmlReaderToken& token) {
     openCount_ = static_cast<int>(stackStarts_.size());
     tokenLine_ = LineAt(i);
     token.kind = TokenKind::tkElementClose;
-    token.name = Name(nameStart, nameEnd, name_);
+    token.name = Name(nameStart, nameEnd, ascii, name_);
     token.value = {};
     pos_ = i + 1;
     state_ = stackStarts_.empty() ? State::AfterRoot : State::Content;

@@ -169,14 +169,33 @@ private:
     void Transcode(const char* data, std::size_t size, bool final);
 
     // Buffer handling: data stays from the start of the current token; More appends a block.
+    // The buffer keeps Slack bytes after its data, the first of them a NUL: scans stop there
+    // without a bounds test, and vector loads may read a little beyond the data.
+    static constexpr std::size_t Slack = 64;
     bool More();
-    bool Ensure(std::size_t index);
+    // Makes index readable if the input has it; false at the end of the input.
+    bool Ensure(std::size_t index) { return index < len_ || Fill(index); }
+    bool Fill(std::size_t index);
     void Append(const char* data, std::size_t size);
     void Appended(std::size_t size);
-    void Compact();
+    // Room for size more bytes after the data (and the slack after them).
+    void Reserve(std::size_t size);
+    void MarkEnd() { buf_[len_] = '\0'; }
+    // Drops the consumed bytes from the front once they fill a block.
+    void Compact() {
+        if (pos_ >= block_) {
+            MoveToFront();
+        }
+    }
+    void MoveToFront();
     std::size_t FindByte(std::size_t from, char ch);
     std::size_t FindSequence(std::size_t from, std::string_view seq);
-    std::size_t ScanName(std::size_t from);
+    // The end of the name that starts at from; ascii tells whether it is all ASCII.
+    std::size_t ScanName(std::size_t from, bool& ascii);
+    std::size_t ScanName(std::size_t from) {
+        bool ascii = false;
+        return ScanName(from, ascii);
+    }
     std::size_t SkipSpace(std::size_t from);
     bool StartsWith(std::size_t at, std::string_view s);
 
@@ -186,6 +205,7 @@ private:
     void CountTo(std::size_t end);
 
     bool ReadContent(XmlReaderToken& token);
+    bool ReadText(XmlReaderToken& token);
     bool ReadStartTag(XmlReaderToken& token);
     bool ReadDeclaration(XmlReaderToken& token);
     bool ReadElementOpen(XmlReaderToken& token);
@@ -200,6 +220,9 @@ private:
 
     std::string_view NameText(std::string_view raw, std::string& storage);
     std::string_view Name(std::size_t begin, std::size_t end, std::string& storage);
+    std::string_view Name(std::size_t begin, std::size_t end, bool ascii, std::string& storage) {
+        return ascii ? std::string_view(buf_.data() + begin, end - begin) : Name(begin, end, storage);
+    }
     std::string_view Value(std::size_t begin, std::size_t end, SpanKind kind);
     // Bytes of a span that cannot be copied as they stand (see XmlChars.h).
     std::uint16_t StopMask(SpanKind kind) const;
@@ -258,9 +281,7 @@ private:
     // Lazy line counter: lines_ counts the line ends that begin before countedTo_.
     std::int64_t lines_ = 1;
     std::size_t countedTo_ = 0;
-    bool prevCr_ = false;
-    std::size_t nextLf_ = 0; // first LF at or after countedTo_, or >= len_ when none is buffered
-    std::size_t nextCr_ = 0;
+    bool prevCr_ = false; // the byte before countedTo_ is a CR
 
     // Open elements: their names one after another, and where each begins.
     std::string stackNames_;

@@ -43,12 +43,7 @@ void XmlReader::SwitchEncoding(cp::Encoding encoding) {
     // transcoded from here on.
     raw_.assign(buf_.data() + pos_, buf_.data() + len_);
     len_ = pos_;
-    if (nextLf_ >= len_) {
-        nextLf_ = len_;
-    }
-    if (nextCr_ >= len_) {
-        nextCr_ = len_;
-    }
+    MarkEnd();
     passThrough_ = false;
     encoding_ = encoding;
     Transcode(nullptr, 0, eof_);

@@ -80,7 +80,7 @@ void XmlReader::Open(std::unique_ptr<Source> source, std::optional<cp::Encoding>
     sourceSize_ = source_->Size();
     // A small input needs no large block (nor the memory of one).
     block_ = std::min<std::size_t>(options_.blockSize, static_cast<std::size_t>(sourceSize_) + 16);
-    buf_.assign(2 * block_ + 16, '\0');
+    buf_.assign(2 * block_ + Slack, '\0');
     len_ = pos_ = 0;
     eof_ = false;
     rawRead_ = bufferBase_ = 0;
@@ -92,7 +92,6 @@ void XmlReader::Open(std::unique_ptr<Source> source, std::optional<cp::Encoding>
     lines_ = 1;
     countedTo_ = 0;
     prevCr_ = false;
-    nextLf_ = nextCr_ = 0;
     stackNames_.clear();
     stackStarts_.clear();
     declarationOpen_ = rootSeen_ = false;
@@ -105,35 +104,28 @@ void XmlReader::Open(std::unique_ptr<Source> source, std::optional<cp::Encoding>
     state_ = State::Content;
 }
 
-void XmlReader::Append(const char* data, std::size_t size) {
-    if (buf_.size() < len_ + size) {
-        buf_.resize(std::max(buf_.size() * 2, len_ + size));
+void XmlReader::Reserve(std::size_t size) {
+    if (buf_.size() < len_ + size + Slack) {
+        buf_.resize(std::max(buf_.size() * 2, len_ + size + Slack));
     }
+}
+
+void XmlReader::Append(const char* data, std::size_t size) {
+    Reserve(size);
     std::memcpy(buf_.data() + len_, data, size);
     Appended(size);
 }
 
 void XmlReader::Appended(std::size_t size) {
-    const std::size_t old = len_;
     len_ += size;
-    // Keep the line counter's look-ahead: the first LF and CR not yet counted.
-    if (nextLf_ >= old) {
-        const void* p = std::memchr(buf_.data() + old, '\n', size);
-        nextLf_ = p ? static_cast<std::size_t>(static_cast<const char*>(p) - buf_.data()) : len_;
-    }
-    if (nextCr_ >= old) {
-        const void* p = std::memchr(buf_.data() + old, '\r', size);
-        nextCr_ = p ? static_cast<std::size_t>(static_cast<const char*>(p) - buf_.data()) : len_;
-    }
+    MarkEnd();
 }
 
 bool XmlReader::More() {
     while (!eof_) {
         const std::size_t block = block_;
         if (passThrough_) {
-            if (buf_.size() < len_ + block) {
-                buf_.resize(std::max(buf_.size() * 2, len_ + block));
-            }
+            Reserve(block);
             const std::size_t n = source_->Read(buf_.data() + len_, block);
             rawRead_ += static_cast<std::int64_t>(n);
             if (n == 0) {
@@ -158,7 +150,7 @@ bool XmlReader::More() {
     return false;
 }
 
-bool XmlReader::Ensure(std::size_t index) {
+bool XmlReader::Fill(std::size_t index) {
     while (index >= len_) {
         if (!More()) {
             return false;
@@ -167,72 +159,14 @@ bool XmlReader::Ensure(std::size_t index) {
     return true;
 }
 
-void XmlReader::Compact() {
-    if (pos_ < block_ || pos_ == 0) {
-        return;
-    }
+void XmlReader::MoveToFront() {
     CountTo(pos_);
     std::memmove(buf_.data(), buf_.data() + pos_, len_ - pos_);
     len_ -= pos_;
+    MarkEnd();
     countedTo_ -= pos_;
-    nextLf_ -= pos_;
-    nextCr_ -= pos_;
     bufferBase_ += static_cast<std::int64_t>(pos_);
     pos_ = 0;
-}
-
-std::size_t XmlReader::FindByte(std::size_t from, char ch) {
-    for (;;) {
-        if (from < len_) {
-            const void* p = std::memchr(buf_.data() + from, ch, len_ - from);
-            if (p) {
-                return static_cast<std::size_t>(static_cast<const char*>(p) - buf_.data());
-            }
-            from = len_;
-        }
-        if (!More()) {
-            return npos;
-        }
-    }
-}
-
-std::size_t XmlReader::FindSequence(std::size_t from, std::string_view seq) {
-    for (;;) {
-        const std::size_t i = FindByte(from, seq[0]);
-        if (i == npos || !Ensure(i + seq.size() - 1)) {
-            return npos;
-        }
-        if (std::memcmp(buf_.data() + i, seq.data(), seq.size()) == 0) {
-            return i;
-        }
-        from = i + 1;
-    }
-}
-
-std::size_t XmlReader::ScanName(std::size_t i) {
-    for (;;) {
-        while (i < len_ && (ClassOf(buf_[i]) & kName)) {
-            ++i;
-        }
-        if (i < len_ || !More()) {
-            return i;
-        }
-    }
-}
-
-std::size_t XmlReader::SkipSpace(std::size_t i) {
-    for (;;) {
-        while (i < len_ && (ClassOf(buf_[i]) & kSpace)) {
-            ++i;
-        }
-        if (i < len_ || !More()) {
-            return i;
-        }
-    }
-}
-
-bool XmlReader::StartsWith(std::size_t at, std::string_view s) {
-    return Ensure(at + s.size() - 1) && std::memcmp(buf_.data() + at, s.data(), s.size()) == 0;
 }
 
 std::int64_t XmlReader::ApproximatePosition() const {

@@ -1,47 +1,69 @@
 // SPDX-License-Identifier: MIT
-// The reader's line counter: lines are counted lazily, with memchr, up to the position asked for.
+// The reader's line counter: line ends are counted lazily, up to the position asked for, a
+// vector of bytes at a time.
 #include "engine/XmlReader.h"
 
-#include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace engine {
+namespace {
+
+// Line ends in [p, end): each CR, and each LF that does not follow a CR. prevCr tells whether
+// the byte before p is a CR, and on return whether the byte before end is one. May read up to
+// 15 bytes beyond end.
+std::int64_t CountLineEnds(const unsigned char* p, const unsigned char* end, bool& prevCr) {
+    std::int64_t n = 0;
+#if defined(__SSE2__)
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i lf = _mm_set1_epi8('\n');
+    unsigned carry = prevCr ? 1 : 0;
+    while (p < end) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        auto crs = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, cr)));
+        auto lfs = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, lf)));
+        const auto size = end - p;
+        if (size < 16) {
+            const unsigned keep = (1u << size) - 1;
+            crs &= keep;
+            lfs &= keep;
+        }
+        unsigned ends = crs | (lfs & ~((crs << 1) | carry));
+        while (ends != 0) { // line ends are sparse
+            ends &= ends - 1;
+            ++n;
+        }
+        const unsigned last = size < 16 ? static_cast<unsigned>(size) - 1 : 15;
+        carry = (crs >> last) & 1;
+        p += 16;
+    }
+    prevCr = carry != 0;
+#else
+    for (; p < end; ++p) {
+        if (*p == '\r') {
+            ++n;
+            prevCr = true;
+        } else {
+            if (*p == '\n' && !prevCr) {
+                ++n;
+            }
+            prevCr = false;
+        }
+    }
+#endif
+    return n;
+}
+
+} // namespace
 
 void XmlReader::CountTo(std::size_t end) {
     if (end <= countedTo_) {
         return;
     }
-    const char* d = buf_.data();
-    if (nextLf_ < end) {
-        std::size_t i = nextLf_;
-        for (;;) {
-            // An LF right after a CR belongs to the CR's line end, which is counted once.
-            const bool afterCr = i == countedTo_ ? prevCr_ : d[i - 1] == '\r';
-            if (!afterCr) {
-                ++lines_;
-            }
-            const void* p = std::memchr(d + i + 1, '\n', end - i - 1);
-            if (!p) {
-                break;
-            }
-            i = static_cast<std::size_t>(static_cast<const char*>(p) - d);
-        }
-        const void* p = std::memchr(d + end, '\n', len_ - end);
-        nextLf_ = p ? static_cast<std::size_t>(static_cast<const char*>(p) - d) : len_;
-    }
-    if (nextCr_ < end) {
-        std::size_t i = nextCr_;
-        for (;;) {
-            ++lines_;
-            const void* p = std::memchr(d + i + 1, '\r', end - i - 1);
-            if (!p) {
-                break;
-            }
-            i = static_cast<std::size_t>(static_cast<const char*>(p) - d);
-        }
-        const void* p = std::memchr(d + end, '\r', len_ - end);
-        nextCr_ = p ? static_cast<std::size_t>(static_cast<const char*>(p) - d) : len_;
-    }
-    prevCr_ = d[end - 1] == '\r';
+    const auto* d = reinterpret_cast<const unsigned char*>(buf_.data());
+    // The buffer's slack covers the vector loads beyond end (end <= len_).
+    lines_ += CountLineEnds(d + countedTo_, d + end, prevCr_);
     countedTo_ = end;
 }
 
