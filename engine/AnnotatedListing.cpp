@@ -29,39 +29,41 @@ char* PutInt(char* out, std::int64_t n) {
     return out;
 }
 
+// The eight decimal digits of n (below 10^8) with leading zeros, the first digit in the lowest
+// byte: computed in a register, so that the text is stored whole and never stored byte by byte
+// and read back as a word (which stalls the store buffer).
+inline std::uint64_t EightDigits(std::uint32_t n) {
+    const std::uint64_t halves = (n / 10000) | (static_cast<std::uint64_t>(n % 10000) << 32);
+    const std::uint64_t hundreds = ((halves * 5243) >> 19) & 0x0000007F0000007FULL;
+    const std::uint64_t pairs = hundreds | ((halves - hundreds * 100) << 16);
+    const std::uint64_t tens = ((pairs * 103) >> 10) & 0x000F000F000F000FULL;
+    return tens | ((pairs - tens * 10) << 8);
+}
+
 // The decimal text of a number that repeats from token to token (the GML line): formatted
 // only when it changes.
 class CachedNumber {
 public:
     char* Put(char* out, std::int32_t n) {
         if (n != value_ || length_ == 0) {
-            if (length_ != 0 && value_ >= 0 && n == value_ + 1 && Increment()) {
-                value_ = n;
-            } else {
-                value_ = n;
-                length_ = static_cast<std::size_t>(PutInt(text_, n) - text_);
+            value_ = n;
+            if (n <= 0 || n >= 100'000'000) {
+                length_ = 0; // rare: written by the general routine, not kept
+                return PutInt(out, n);
             }
+            const std::uint64_t digits = EightDigits(static_cast<std::uint32_t>(n));
+            const int zeros = __builtin_ctzll(digits) / 8; // leading zeros, in the low bytes
+            text_ = (digits + 0x3030303030303030ULL) >> (8 * zeros);
+            length_ = static_cast<std::size_t>(8 - zeros);
         }
-        std::memcpy(out, text_, 11);
+        std::memcpy(out, &text_, 8);
         return out + length_;
     }
 
 private:
-    // Adds one to the decimal text in place; false when it would grow by a digit.
-    bool Increment() {
-        for (std::size_t i = length_; i-- > 0;) {
-            if (text_[i] != '9') {
-                ++text_[i];
-                return true;
-            }
-            text_[i] = '0';
-        }
-        return false;
-    }
-
     std::int32_t value_ = 0;
     std::size_t length_ = 0;
-    char text_[16] = {};
+    std::uint64_t text_ = 0;
 };
 
 // "[I" + depth + "-T" for every depth (0..255), precomputed.
@@ -132,6 +134,49 @@ std::uint8_t TagDepth(TokenKind kind, int count) {
     }
 }
 
+// Copies s to w (which has room for it and Spare bytes more) without a call for short texts:
+// two overlapping loads and stores cover any length up to twice their width.
+inline char* CopyText(char* w, std::string_view s) {
+    const char* p = s.data();
+    const std::size_t n = s.size();
+    if (n >= 8 && n <= 16) {
+        std::uint64_t a = 0;
+        std::uint64_t b = 0;
+        std::memcpy(&a, p, 8);
+        std::memcpy(&b, p + n - 8, 8);
+        std::memcpy(w, &a, 8);
+        std::memcpy(w + n - 8, &b, 8);
+    } else if (n >= 4 && n < 8) {
+        std::uint32_t a = 0;
+        std::uint32_t b = 0;
+        std::memcpy(&a, p, 4);
+        std::memcpy(&b, p + n - 4, 4);
+        std::memcpy(w, &a, 4);
+        std::memcpy(w + n - 4, &b, 4);
+    } else if (n > 0 && n < 4) {
+        w[0] = p[0];
+        w[n / 2] = p[n / 2];
+        w[n - 1] = p[n - 1];
+    } else if (n > 16) {
+        std::memcpy(w, p, n);
+    }
+    return w + n;
+}
+
+// The code of each kind with the end of the tag, "05] ", precomputed.
+struct CodeTexts {
+    CodeTexts() {
+        for (int k = 0; k < 256; ++k) {
+            const int code = TokenKindCode(static_cast<TokenKind>(k));
+            text[k][0] = static_cast<char>('0' + code / 10);
+            text[k][1] = static_cast<char>('0' + code % 10);
+            text[k][2] = ']';
+            text[k][3] = ' ';
+        }
+    }
+    char text[256][4];
+};
+
 // Writes one token line: "linia " + line + " [I" + depth + "-T" + code + "] " + text, CR LF,
 // where the text is the name, " = " and the value, or whichever of them is not empty.
 class TokenLineWriter {
@@ -140,64 +185,55 @@ public:
 
     void Write(std::int32_t line, std::uint8_t depth, TokenKind kind, std::string_view name,
                std::string_view value) {
-        const std::size_t textSize =
-            name.empty() ? value.size() : name.size() + (value.empty() ? 0 : 3 + value.size());
-        const bool inBuffer = textSize <= 4096;
         // "linia " + line + " [I" + depth + "-T" + code + "] " takes at most 36 bytes.
-        char* w = listing_.Reserve(40 + (inBuffer ? textSize + 2 : 0));
-        w = PutTag(w, line, depth, kind);
-        if (inBuffer) {
-            w = PutText(w, name, value);
-            *w++ = '\r';
-            *w++ = '\n';
-            listing_.Commit(w);
-        } else {
-            // A long token (a coordinate list, say) goes out without filling the buffer.
-            listing_.Commit(w);
-            if (!name.empty()) {
-                listing_.Put(name);
-                if (!value.empty()) {
-                    listing_.Put(" = ");
-                }
-            }
-            listing_.Put(value);
-            listing_.Put("\r\n");
+        constexpr std::size_t TagRoom = 40;
+        const std::size_t textSize = name.size() + 3 + value.size(); // at most
+        if (textSize > ListingWriter::MaxReserve - TagRoom - 2) {
+            WriteLong(line, depth, kind, name, value);
+            return;
         }
-    }
-
-private:
-    char* PutTag(char* w, std::int32_t line, std::uint8_t depth, TokenKind kind) {
-        static const DepthTexts depths;
-        const int code = TokenKindCode(kind);
-        std::memcpy(w, "linia ", 6);
-        w = lineText_.Put(w + 6, line);
-        std::memcpy(w, depths.text[depth], 8);
-        w += depths.length[depth];
-        *w++ = static_cast<char>('0' + code / 10);
-        *w++ = static_cast<char>('0' + code % 10);
-        *w++ = ']';
-        *w++ = ' ';
-        return w;
-    }
-
-    static char* PutText(char* w, std::string_view name, std::string_view value) {
+        char* w = PutTag(listing_.Reserve(TagRoom + textSize + 2), line, depth, kind);
         if (!name.empty()) {
-            std::memcpy(w, name.data(), name.size());
-            w += name.size();
+            w = CopyText(w, name);
             if (!value.empty()) {
                 std::memcpy(w, " = ", 3);
                 w += 3;
             }
         }
-        if (!value.empty()) {
-            std::memcpy(w, value.data(), value.size());
-            w += value.size();
+        w = CopyText(w, value);
+        w[0] = '\r';
+        w[1] = '\n';
+        listing_.Commit(w + 2);
+    }
+
+private:
+    // A long token (a coordinate list, say) goes out in pieces.
+    void WriteLong(std::int32_t line, std::uint8_t depth, TokenKind kind, std::string_view name,
+                   std::string_view value) {
+        listing_.Commit(PutTag(listing_.Reserve(40), line, depth, kind));
+        if (!name.empty()) {
+            listing_.Put(name);
+            if (!value.empty()) {
+                listing_.Put(" = ");
+            }
         }
-        return w;
+        listing_.Put(value);
+        listing_.Put("\r\n");
+    }
+
+    char* PutTag(char* w, std::int32_t line, std::uint8_t depth, TokenKind kind) {
+        std::memcpy(w, "linia ", 6);
+        w = lineText_.Put(w + 6, line);
+        std::memcpy(w, depths_.text[depth], 8);
+        w += depths_.length[depth];
+        std::memcpy(w, codes_.text[static_cast<std::uint8_t>(kind)], 4);
+        return w + 4;
     }
 
     ListingWriter& listing_;
     CachedNumber lineText_;
+    const DepthTexts depths_;
+    const CodeTexts codes_;
 };
 
 } // namespace

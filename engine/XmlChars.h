@@ -137,6 +137,52 @@ inline const unsigned char* FindValueStop(const unsigned char* p, bool utf8, uns
 #endif
 }
 
+// The end of the run of name bytes (kName) at p; ascii tells whether all of them are below 0x80.
+// Needs a byte that is not a name byte before the end of readable memory (the reader's buffer
+// ends with a NUL) and may read up to 15 bytes beyond it.
+inline const unsigned char* ScanNameBytes(const unsigned char* p, bool& ascii) {
+#if defined(__SSE2__)
+    const __m128i lower = _mm_set1_epi8(0x20);
+    const __m128i letterBase = _mm_set1_epi8(static_cast<char>(128 - 'a'));
+    const __m128i letterLimit = _mm_set1_epi8(static_cast<char>(-128 + 26));
+    const __m128i punctBase = _mm_set1_epi8(static_cast<char>(128 - '-'));
+    const __m128i punctLimit = _mm_set1_epi8(static_cast<char>(-128 + (':' - '-' + 1)));
+    const __m128i slash = _mm_set1_epi8('/');
+    const __m128i underscore = _mm_set1_epi8('_');
+    unsigned high = 0;
+    for (;; p += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        // Range tests as signed compares after a shift: 'a'..'z' (either case), '-'..':'
+        // without '/', then '_' and the bytes >= 0x80.
+        const __m128i letter = _mm_cmplt_epi8(_mm_add_epi8(_mm_or_si128(v, lower), letterBase), letterLimit);
+        const __m128i punct = _mm_andnot_si128(_mm_cmpeq_epi8(v, slash),
+                                               _mm_cmplt_epi8(_mm_add_epi8(v, punctBase), punctLimit));
+        const __m128i name = _mm_or_si128(_mm_or_si128(letter, punct), _mm_cmpeq_epi8(v, underscore));
+        const auto highs = static_cast<unsigned>(_mm_movemask_epi8(v));
+        const auto names = static_cast<unsigned>(_mm_movemask_epi8(name)) | highs;
+        if (names != 0xFFFF) {
+            const unsigned stop = static_cast<unsigned>(__builtin_ctz(~names));
+            high |= highs & ((1u << stop) - 1);
+            ascii = high == 0;
+            return p + stop;
+        }
+        high |= highs;
+    }
+#else
+    ascii = true;
+    while (Classes[*p] & kNameAscii) {
+        ++p;
+    }
+    if (Classes[*p] & kName) {
+        ascii = false;
+        while (Classes[*p] & kName) {
+            ++p;
+        }
+    }
+    return p;
+#endif
+}
+
 // True for the characters that XML allows in a document.
 inline bool IsXmlChar(char32_t c) {
     return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||

@@ -61,17 +61,11 @@ std::size_t XmlReader::FindSequence(std::size_t from, std::string_view seq) {
 std::size_t XmlReader::ScanName(std::size_t i, bool& ascii) {
     ascii = true;
     for (;;) {
-        // The NUL after the data stops both loops.
+        // The NUL after the data ends the scan.
         const auto* d = reinterpret_cast<const unsigned char*>(buf_.data());
-        while (Classes[d[i]] & kNameAscii) {
-            ++i;
-        }
-        if (Classes[d[i]] & kName) {
-            ascii = false;
-            while (Classes[d[i]] & kName) {
-                ++i;
-            }
-        }
+        bool runAscii = true;
+        i = static_cast<std::size_t>(ScanNameBytes(d + i, runAscii) - d);
+        ascii = ascii && runAscii;
         if (i < len_ || !More()) {
             return i;
         }

@@ -181,9 +181,10 @@ private:
     // Room for size more bytes after the data (and the slack after them).
     void Reserve(std::size_t size);
     void MarkEnd() { buf_[len_] = '\0'; }
-    // Drops the consumed bytes from the front once they fill a block.
+    // Drops the consumed bytes from the front: once they fill a block, and earlier when little
+    // is left to move (so that most bytes are never moved at all).
     void Compact() {
-        if (pos_ >= block_) {
+        if (pos_ >= block_ || (pos_ > block_ / 2 && len_ - pos_ <= block_ / 32)) {
             MoveToFront();
         }
     }
@@ -203,6 +204,7 @@ private:
     std::int64_t LineAt(std::size_t index);
     std::int64_t LineAtEnd();
     void CountTo(std::size_t end);
+    void Advance(std::size_t index);
 
     bool ReadContent(XmlReaderToken& token);
     bool ReadText(XmlReaderToken& token);
@@ -278,7 +280,7 @@ private:
     std::string transcoded_;
     std::int64_t docStart_ = 0; // where the document begins (after a byte-order mark)
 
-    // Lazy line counter: lines_ counts the line ends that begin before countedTo_.
+    // Lazy line counter: lines_ is the line of the byte at countedTo_.
     std::int64_t lines_ = 1;
     std::size_t countedTo_ = 0;
     bool prevCr_ = false; // the byte before countedTo_ is a CR

@@ -75,10 +75,6 @@ std::string_view ExtensionOf(std::string_view path) {
     return {};
 }
 
-bool IsBlankOrControl(char c) {
-    return static_cast<unsigned char>(c) <= 32;
-}
-
 // Lower-case map of code page 1250, made from the character classes of the C library.
 const std::array<unsigned char, 256>& LowerTable() {
     static const std::array<unsigned char, 256> table = [] {
@@ -114,18 +110,6 @@ const std::array<unsigned char, 256>& LowerTable() {
 
 ShortText ToShort(std::string_view s) {
     return ShortText(s.substr(0, ShortTextMax));
-}
-
-std::string_view Trimmed(std::string_view s) {
-    std::size_t first = 0;
-    std::size_t last = s.size();
-    while (first < last && IsBlankOrControl(s[first])) {
-        ++first;
-    }
-    while (last > first && IsBlankOrControl(s[last - 1])) {
-        --last;
-    }
-    return s.substr(first, last - first);
 }
 
 bool RunningUnderDebugger() {

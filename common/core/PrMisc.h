@@ -17,8 +17,19 @@ inline constexpr std::size_t ShortTextMax = 255;
 // The first 255 characters of s (the cut every ShortText result goes through).
 ShortText ToShort(std::string_view s);
 
-// s without the characters of code 32 or lower at both ends (a view into s).
-std::string_view Trimmed(std::string_view s);
+// s without the characters of code 32 or lower at both ends (a view into s). Inline: the
+// listing pass trims two texts for each of its tens of millions of lines.
+inline std::string_view Trimmed(std::string_view s) {
+    const char* first = s.data();
+    const char* last = first + s.size();
+    while (first < last && static_cast<unsigned char>(*first) <= 32) {
+        ++first;
+    }
+    while (last > first && static_cast<unsigned char>(last[-1]) <= 32) {
+        --last;
+    }
+    return {first, static_cast<std::size_t>(last - first)};
+}
 
 // Trimmed copy: every character of code 32 or lower removed from both ends.
 inline std::string TrimText(std::string_view s) {
