@@ -45,6 +45,7 @@ struct DriverTexts {
     std::string backups = cp::Cp1250FromUtf8("Kopie zapasowe poprzednich znaczników i notatnika: ");
     std::string checkMarksBackup = cp::Cp1250FromUtf8("Kopia zapasowa poprzednich znaczników: ");
     std::string notepadBackup = cp::Cp1250FromUtf8("Kopia zapasowa poprzedniego notatnika: ");
+    std::string cannotCreate = cp::Cp1250FromUtf8("Nie można utworzyć pliku ");
     std::string stoppedAt = cp::Cp1250FromUtf8("Odczyt pliku GML przerwano na linii ");
     std::string stoppedRest =
         cp::Cp1250FromUtf8(": analiza jest niepełna i jej pliki nie zostaną użyte ponownie.");
@@ -240,6 +241,10 @@ void FreshPath(Workspace& ws) {
     // Only the listing pass polls the stop flag: set now, it has cut the listing short.
     const bool stopped = host.StopFlag() == 1;
     BuildObjectRangeTable(ws, files.Base());
+    // The range table is saved under a temporary name and takes its own name only once the
+    // report cache is written too, so that an analysis that is killed or fails halfway never
+    // leaves files that pass for a complete one.
+    std::string pendingRanges;
     if (stopped) {
         // The session works on what was listed, but the files must not pass for a complete
         // analysis later: the range table is not kept.
@@ -250,11 +255,22 @@ void FreshPath(Workspace& ws) {
     } else {
         host.InfoAddLine(t.savingRanges);
         host.ProcessMessages();
-        SaveToXml(ws.VT_Linia_Poz, files.Ranges(), [&ws] { ws.host.ProcessMessages(); });
+        pendingRanges = platform::TemporaryPathOf(files.Ranges());
+        SaveToXml(ws.VT_Linia_Poz, pendingRanges, [&ws] { ws.host.ProcessMessages(); });
     }
-    host.InfoAddLine(t.analysingReport);
-    host.ProcessMessages();
-    LoadErrorReport(ws, files.Base());
+    try {
+        host.InfoAddLine(t.analysingReport);
+        host.ProcessMessages();
+        LoadErrorReport(ws, files.Base());
+        if (!pendingRanges.empty() && !platform::RenameFile(pendingRanges, files.Ranges())) {
+            throw FileCreateError(t.cannotCreate + files.Ranges());
+        }
+    } catch (...) {
+        if (!pendingRanges.empty()) {
+            platform::DeleteFile(pendingRanges);
+        }
+        throw;
+    }
     WriteEndLines(host, start);
     // A file that is no GML (plain text, an empty file, a root without members) passes the
     // reader without an error, but no entry of the report could be shown: say so. A stopped

@@ -181,6 +181,11 @@ void WriteInPlace(std::string_view cp1250Path, std::string_view bytes) {
 
 } // namespace
 
+std::string TemporaryPathOf(std::string_view cp1250Path) {
+    RemoveStaleTemps(NativePath(cp1250Path));
+    return std::string(cp1250Path) + std::string(TempMark) + std::to_string(::getpid());
+}
+
 void WriteFileAtomically(std::string_view cp1250Path, std::string_view bytes) {
     const std::string target = NativePath(cp1250Path);
     // The rename below would replace even a file that may not be written; such a file (no

@@ -46,6 +46,11 @@ std::optional<FileStamp> StampOf(std::string_view cp1250Path);
 // place instead.
 void WriteFileAtomically(std::string_view cp1250Path, std::string_view bytes);
 
+// The path under which this process writes a file before renaming it into place: in the same
+// folder, the file's name followed by ".tmp" and the process id. Temporary files of the same
+// file that a killed write left behind are removed first.
+std::string TemporaryPathOf(std::string_view cp1250Path);
+
 // Folder of the running program (UTF-8 path of the executable's folder, converted to code
 // page 1250), without a trailing separator.
 std::string ProgramDir();

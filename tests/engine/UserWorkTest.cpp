@@ -322,6 +322,23 @@ TEST(UserWork, AnEarlierAnalysisIsOfferedOnlyWhenItStillFits) {
     }
 }
 
+// An analysis that ends with an error leaves no range-table file, not even a temporary one, so
+// nothing of it is offered for reuse.
+TEST(UserWork, AFailedAnalysisLeavesNothingToReuse) {
+    Folder f;
+    f.AddReport("r.csv", "r.gml");
+    f.Put({{"r.csv", ""}});
+    EXPECT_THROW(f.Analyse("r.csv"), AppError);
+    EXPECT_TRUE(fs::exists(f.Native("r.txt")));
+    for (const auto& entry : fs::directory_iterator(f.dir.Path())) {
+        EXPECT_EQ(entry.path().filename().string().find(".xml"), std::string::npos) << entry.path();
+    }
+    f.AddReport("r.csv", "r.gml");
+    f.Analyse("r.csv", {MsgResultYes});
+    EXPECT_FALSE(f.Asked());
+    EXPECT_EQ(f.ws.Br_CSV.RowCount(), 7);
+}
+
 // The report and its GML file are found under names in another letter case; the files the
 // program writes keep its own names.
 TEST(UserWork, ReportAndGmlNamesInAnyLetterCase) {
