@@ -34,7 +34,6 @@ public:
     void InfoClear() override {}
     void InfoPrepareForLog() override {}
     void InfoAddLine(std::string_view) override {}
-    std::vector<std::string> InfoLines() override { return {}; }
     std::vector<std::string> NotepadLines() override { return notepad; }
     void SetNotepadLines(std::vector<std::string> lines) override { notepad = std::move(lines); }
     int ShowMessageBox(std::string_view, std::uint16_t) override { return 0; }

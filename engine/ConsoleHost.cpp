@@ -12,7 +12,6 @@ ConsoleHost::ConsoleHost(std::string reportPath, std::string phrase)
     : reportPath_(std::move(reportPath)), phrase_(std::move(phrase)), questionAnswer_(MsgResultNo) {}
 
 void ConsoleHost::InfoAddLine(std::string_view line) {
-    info_.emplace_back(line);
     if (echoInfo_) {
         std::cerr << cp::Utf8FromCp1250(line) << '\n';
     }

@@ -34,10 +34,9 @@ public:
     void ProcessMessages() override {}
     int StopFlag() override { return stopFlag_; }
     void SetStopFlag(int value) override { stopFlag_ = value; }
-    void InfoClear() override { info_.clear(); }
+    void InfoClear() override {}
     void InfoPrepareForLog() override {}
     void InfoAddLine(std::string_view line) override;
-    std::vector<std::string> InfoLines() override { return info_; }
     std::vector<std::string> NotepadLines() override { return notepad_; }
     void SetNotepadLines(std::vector<std::string> lines) override { notepad_ = std::move(lines); }
     int ShowMessageBox(std::string_view text, std::uint16_t flags) override;
@@ -53,7 +52,6 @@ private:
     bool echoInfo_ = false;
     int failureBoxes_ = 0;
     std::vector<std::string> boxes_;
-    std::vector<std::string> info_;
     std::vector<std::string> notepad_;
 };
 

@@ -42,7 +42,6 @@ public:
     // Word wrap off and both scroll bars shown.
     virtual void InfoPrepareForLog() = 0;
     virtual void InfoAddLine(std::string_view line) = 0;
-    virtual std::vector<std::string> InfoLines() = 0;
 
     // Notepad Memo2, as lines: its text split at CR LF (a text ending in CR LF has an empty
     // last line; an empty text has no line or one empty line).

@@ -530,12 +530,6 @@ void VirtualTable::Append() {
     appending_ = true;
 }
 
-void VirtualTable::SetNull(int field) {
-    RequireAppending();
-    CheckedField(field);
-    pending_[static_cast<std::size_t>(field)].null = true;
-}
-
 void VirtualTable::SetInteger(int field, std::int32_t value) {
     RequireAppending();
     const FieldDef& def = CheckedField(field);

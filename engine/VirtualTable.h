@@ -105,8 +105,6 @@ public:
     // Starts a new record with every field null; a record already being appended is dropped.
     void Append();
     bool Appending() const { return appending_; }
-    void SetNull(std::string_view name) { SetNull(FieldIndex(name)); }
-    void SetNull(int field);
     void SetInteger(std::string_view name, std::int32_t value) { SetInteger(FieldIndex(name), value); }
     void SetInteger(int field, std::int32_t value);
     void SetFloat(std::string_view name, double value) { SetFloat(FieldIndex(name), value); }

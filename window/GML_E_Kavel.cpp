@@ -29,8 +29,8 @@
 namespace window {
 
 const QString ProgramTitle = QStringLiteral("GML Kavel - przegląd raportu błędów danych GML");
-const QString ProgramVersion = QStringLiteral("1.20");
-const QString ProgramDate = QStringLiteral("12.04.2016");
+const QString ProgramVersion = QStringLiteral(GK_VERSION);
+const QString ProgramDate = QStringLiteral(GK_VERSION_DATE);
 
 TF_GML_E_Kavel::TF_GML_E_Kavel(QWidget* parent) : QWidget(parent), host_(*this), ws_(host_) {
     setObjectName(QStringLiteral("F_GML_E_Kavel"));

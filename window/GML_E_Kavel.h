@@ -40,8 +40,6 @@ struct ReportDialogSettings {
     QString title;
     QString filter;      // description, bar, pattern: "Plik raportu *.csv|*.csv"
     int filterIndex = 1; // 1: the first entry
-    bool multiSelect = false;
-    bool offerReadOnly = false;
     bool resizable = true;
     bool mustExist = false;
 };

@@ -24,8 +24,6 @@ ReportDialogSettings TF_GML_E_Kavel::OpenDialog1Settings() {
     settings.title = QStringLiteral("Wybierz plik raportu z analizy GML-a");
     settings.filter = QStringLiteral("Plik raportu *.csv|*.csv");
     settings.filterIndex = 1;
-    settings.multiSelect = false;
-    settings.offerReadOnly = false;
     settings.resizable = true;
     settings.mustExist = false;
     return settings;

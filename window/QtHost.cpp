@@ -99,13 +99,6 @@ QString JoinLines(const std::vector<std::string>& lines) {
 
 } // namespace
 
-std::vector<std::string> QtHost::InfoLines() {
-    if (window_.Memo1->document()->isEmpty()) {
-        return {};
-    }
-    return SplitLines(window_.Memo1->toPlainText());
-}
-
 std::vector<std::string> QtHost::NotepadLines() {
     return SplitLines(window_.Memo2->toPlainText());
 }

@@ -27,7 +27,6 @@ public:
     void InfoClear() override;
     void InfoPrepareForLog() override;
     void InfoAddLine(std::string_view line) override;
-    std::vector<std::string> InfoLines() override;
     std::vector<std::string> NotepadLines() override;
     void SetNotepadLines(std::vector<std::string> lines) override;
     int ShowMessageBox(std::string_view text, std::uint16_t flags) override;

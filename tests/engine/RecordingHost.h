@@ -61,7 +61,6 @@ public:
     void InfoClear() override { info.clear(); }
     void InfoPrepareForLog() override { infoPrepared = true; }
     void InfoAddLine(std::string_view line) override { info.emplace_back(line); }
-    std::vector<std::string> InfoLines() override { return info; }
     std::vector<std::string> NotepadLines() override { return notepad; }
     void SetNotepadLines(std::vector<std::string> lines) override { notepad = std::move(lines); }
     int ShowMessageBox(std::string_view text, std::uint16_t flags) override {

@@ -579,7 +579,6 @@ void MainWindowTest::OpeningReport() {
     QCOMPARE(seen.title, QStringLiteral("Wybierz plik raportu z analizy GML-a"));
     QCOMPARE(seen.filter, QStringLiteral("Plik raportu *.csv|*.csv"));
     QCOMPARE(seen.filterIndex, 1);
-    QCOMPARE(seen.multiSelect, false);
     QCOMPARE(seen.mustExist, false);
     QCOMPARE(seen.initialFolder, QCoreApplication::applicationDirPath());
     QCOMPARE(QDir::currentPath(), cwd);
@@ -738,12 +737,22 @@ void MainWindowTest::HostReachesTheControls() {
     host.SetProgressPosition(70);
     QCOMPARE(w.AdvProgress1->value(), 50);
 
+    // The memo's lines as the engine wrote them.
+    const auto infoLines = [&w] {
+        std::vector<std::string> lines;
+        if (!w.Memo1->document()->isEmpty()) {
+            for (const QString& line : w.Memo1->toPlainText().split(u'\n')) {
+                lines.push_back(window::ToCp1250(line));
+            }
+        }
+        return lines;
+    };
     host.InfoClear();
-    QCOMPARE(host.InfoLines(), std::vector<std::string>{});
+    QCOMPARE(infoLines(), std::vector<std::string>{});
     host.InfoAddLine(cp::Cp1250FromUtf8("Początek: 1"));
     host.InfoAddLine("Koniec");
     host.InfoAddLine("a\r\nb\rc");
-    QCOMPARE(host.InfoLines(),
+    QCOMPARE(infoLines(),
              (std::vector<std::string>{cp::Cp1250FromUtf8("Początek: 1"), "Koniec", "a", "b", "c"}));
 
     w.AOP1->SetActivePage(w.AOP1_Notatnik);

@@ -44,7 +44,8 @@ int main(int argc, char* argv[]) {
         return (flags & MsgButtonNo) != 0 ? MsgResultNo : MsgResultOk;
     });
     w.move(1, 1);
-    w.setWindowTitle(window::ProgramTitle + QStringLiteral("  (Wersja: 1.20 z 12.04.2016)"));
+    w.setWindowTitle(window::ProgramTitle + QStringLiteral("  (Wersja: ") + window::ProgramVersion +
+                     QStringLiteral(" z ") + window::ProgramDate + QStringLiteral(")"));
     w.show();
     QCoreApplication::processEvents();
 
