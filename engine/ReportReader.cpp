@@ -16,6 +16,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 namespace engine {
 
@@ -330,6 +331,58 @@ std::int64_t ParseReportFile(Workspace& ws, std::string_view reportPath) {
     return count;
 }
 
+namespace {
+
+// What a column of Br_CSV shows of a record of VT_CSV.
+enum class ReportCell { Mark, Line, Id, Text };
+
+// Column cells of Br_CSV read from the records of VT_CSV as they are drawn, so that the report's
+// texts are kept once, in the table. The table is emptied only after the grid (every analysis
+// empties the grids first), and a record beyond the table reads as an empty cell.
+class ReportColumnSource : public GridColumnSource {
+public:
+    ReportColumnSource(const VirtualTable& table, ReportCell cell, int field, std::size_t rows)
+        : table_(table), cell_(cell), field_(field), rows_(rows) {}
+
+    std::size_t Rows() const override { return rows_; }
+
+    std::string_view Text(std::size_t i, std::string& scratch) const override {
+        if (i >= table_.RecordCount()) {
+            return {};
+        }
+        switch (cell_) {
+        case ReportCell::Mark:
+            return SeverityMark(table_.IntegerAt(field_, i));
+        case ReportCell::Line: {
+            const std::int32_t line = table_.IntegerAt(field_, i);
+            if (line <= 0) {
+                return {};
+            }
+            char number[16];
+            const auto n = std::snprintf(number, sizeof number, "%d", line);
+            scratch.assign(number, static_cast<std::size_t>(n));
+            return scratch;
+        }
+        case ReportCell::Id:
+            return table_.TextAt(field_, i);
+        case ReportCell::Text:
+            // Each ";" on a line of its own: the report line's columns one under another.
+            scratch.assign(table_.TextAt(field_, i));
+            std::replace(scratch.begin(), scratch.end(), ';', '\r');
+            return scratch;
+        }
+        return {};
+    }
+
+private:
+    const VirtualTable& table_;
+    ReportCell cell_;
+    int field_;
+    std::size_t rows_;
+};
+
+} // namespace
+
 void FillReportGrid(Workspace& ws) {
     Host& host = ws.host;
     const VirtualTable& table = ws.VT_CSV;
@@ -341,35 +394,25 @@ void FillReportGrid(Workspace& ws) {
     const int waga = table.FieldIndex("Waga");
 
     grid.SetRowCount(ClampToInt32(static_cast<std::int64_t>(count) + 1));
-    // The texts' total size is known: reserve it once instead of growing the buffers.
-    std::size_t idBytes = 0;
-    std::size_t opisBytes = 0;
-    for (std::size_t p = 0; p < count; ++p) {
-        idBytes += table.TextAt(idObj, p).size();
-        opisBytes += table.TextAt(opis, p).size();
+    // Data rows 1 to count show the records 0 to count - 1.
+    const struct {
+        int col;
+        ReportCell cell;
+        int field;
+    } columns[] = {{ReportColumn::Severity, ReportCell::Mark, waga},
+                   {ReportColumn::Line, ReportCell::Line, linia},
+                   {ReportColumn::Id, ReportCell::Id, idObj},
+                   {ReportColumn::Description, ReportCell::Text, opis}};
+    for (const auto& c : columns) {
+        grid.SetColumnSource(c.col, 1, std::make_shared<ReportColumnSource>(table, c.cell, c.field, count));
     }
-    grid.ReserveText(1, count * 7);
-    grid.ReserveText(2, idBytes);
-    grid.ReserveText(3, opisBytes);
     const std::int32_t max = ClampToInt32(static_cast<std::int64_t>(count));
     host.SetProgressPosition(0);
     host.SetProgressMax(max);
-    std::string text;
-    char number[16];
     for (std::size_t p = 0; p < count; ++p) {
         const int row = static_cast<int>(p + 1);
         ProgressPoint(host, row, max);
-        grid.SetCell(ReportColumn::Severity, row, SeverityMark(table.IntegerAt(waga, p)));
-        const std::int32_t line = table.IntegerAt(linia, p);
-        if (line > 0) {
-            const auto n = std::snprintf(number, sizeof number, "%d", line);
-            grid.SetCell(ReportColumn::Line, row, std::string_view(number, static_cast<std::size_t>(n)));
-        }
-        grid.SetCell(ReportColumn::Id, row, table.TextAt(idObj, p));
-        text.assign(table.TextAt(opis, p));
-        std::replace(text.begin(), text.end(), ';', '\r');
-        grid.SetCell(ReportColumn::Description, row, text);
-        grid.AddCheckBox(4, row, false);
+        grid.AddCheckBox(ReportColumn::Check, row, false);
     }
 }
 

@@ -2,6 +2,7 @@
 #include "engine/StringGrid.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 
@@ -17,7 +18,6 @@ void StringGrid::SetColCount(int count) {
     }
     columns_.resize(static_cast<size_t>(count));
     for (auto& column : columns_) {
-        column.cells.resize(static_cast<size_t>(rowCount_));
         if (!column.checks.empty()) {
             column.checks.resize(static_cast<size_t>(rowCount_), 0);
         }
@@ -32,14 +32,17 @@ void StringGrid::SetRowCount(int count) {
         return;
     }
     for (auto& column : columns_) {
-        if (count < rowCount_) {
-            for (size_t r = static_cast<size_t>(count); r < column.cells.size(); ++r) {
-                column.garbage += column.cells[r].length;
-            }
+        if (column.source && count <= column.sourceFirst) {
+            DropSource(column);
         }
-        column.cells.resize(static_cast<size_t>(count));
+        if (static_cast<size_t>(count) < column.cells.size()) {
+            CutCells(column, static_cast<size_t>(count));
+        }
         if (!column.checks.empty()) {
             column.checks.resize(static_cast<size_t>(count), 0);
+            if (column.checks.capacity() > 4 * column.checks.size() + 4096) {
+                column.checks.shrink_to_fit();
+            }
         }
         if (count == 0 || column.garbage > column.text.size() / 2) {
             Compact(column);
@@ -47,6 +50,17 @@ void StringGrid::SetRowCount(int count) {
     }
     rowCount_ = count;
     NotifyReset();
+}
+
+void StringGrid::CutCells(Column& column, std::size_t count) {
+    for (size_t r = count; r < column.cells.size(); ++r) {
+        column.garbage += column.cells[r].length;
+    }
+    column.cells.resize(count);
+    // A grid emptied after a large fill does not keep the room of its old rows.
+    if (column.cells.capacity() > 4 * count + 4096) {
+        column.cells.shrink_to_fit();
+    }
 }
 
 bool StringGrid::Inside(int col, int row) const {
@@ -58,6 +72,13 @@ std::string_view StringGrid::Cell(int col, int row) const {
         return {};
     }
     const Column& column = columns_[static_cast<size_t>(col)];
+    if (column.source && row >= column.sourceFirst) {
+        const auto i = static_cast<size_t>(row - column.sourceFirst);
+        return i < column.source->Rows() ? column.source->Text(i, column.scratch) : std::string_view();
+    }
+    if (static_cast<size_t>(row) >= column.cells.size()) {
+        return {};
+    }
     const CellRef ref = column.cells[static_cast<size_t>(row)];
     return std::string_view(column.text).substr(ref.offset, ref.length);
 }
@@ -67,6 +88,12 @@ void StringGrid::SetCell(int col, int row, std::string_view text) {
         return;
     }
     Column& column = columns_[static_cast<size_t>(col)];
+    if (column.source && row >= column.sourceFirst) {
+        Materialise(column);
+    }
+    if (static_cast<size_t>(row) >= column.cells.size()) {
+        column.cells.resize(static_cast<size_t>(row) + 1);
+    }
     CellRef& ref = column.cells[static_cast<size_t>(row)];
     if (text.size() <= ref.length) {
         // Shrinking in place keeps the buffer from growing on repeated writes.
@@ -83,6 +110,44 @@ void StringGrid::SetCell(int col, int row, std::string_view text) {
         }
     }
     NotifyCell(col, row);
+}
+
+void StringGrid::SetColumnSource(int col, int firstRow, std::shared_ptr<const GridColumnSource> source) {
+    if (col < 0 || col >= colCount_) {
+        return;
+    }
+    Column& column = columns_[static_cast<size_t>(col)];
+    DropSource(column);
+    if (source) {
+        firstRow = std::max(firstRow, 0);
+        if (column.cells.size() > static_cast<size_t>(firstRow)) {
+            CutCells(column, static_cast<size_t>(firstRow));
+        }
+        column.source = std::move(source);
+        column.sourceFirst = firstRow;
+    }
+    NotifyReset();
+}
+
+void StringGrid::Materialise(Column& column) {
+    const std::shared_ptr<const GridColumnSource> source = std::move(column.source);
+    DropSource(column);
+    const auto first = static_cast<size_t>(column.sourceFirst);
+    const size_t rows = static_cast<size_t>(rowCount_) > first
+                            ? std::min(source->Rows(), static_cast<size_t>(rowCount_) - first)
+                            : 0;
+    column.cells.resize(first + rows);
+    std::string scratch;
+    for (size_t i = 0; i < rows; ++i) {
+        const std::string_view text = source->Text(i, scratch);
+        column.cells[first + i] = CellRef{column.text.size(), static_cast<std::uint32_t>(text.size())};
+        column.text.append(text);
+    }
+}
+
+void StringGrid::DropSource(Column& column) {
+    column.source.reset();
+    column.scratch = std::string();
 }
 
 void StringGrid::ReserveText(int col, std::size_t bytes) {
@@ -137,7 +202,15 @@ void StringGrid::ClearRows(int first, int last) {
         return;
     }
     for (auto& column : columns_) {
-        for (int r = first; r <= last; ++r) {
+        if (column.source && last >= column.sourceFirst) {
+            if (first <= column.sourceFirst && last == rowCount_ - 1) {
+                DropSource(column); // every row of the source cleared
+            } else {
+                Materialise(column);
+            }
+        }
+        const int ownLast = std::min(last, static_cast<int>(column.cells.size()) - 1);
+        for (int r = first; r <= ownLast; ++r) {
             CellRef& ref = column.cells[static_cast<size_t>(r)];
             column.garbage += ref.length;
             ref = CellRef{};
@@ -150,7 +223,9 @@ void StringGrid::ClearRows(int first, int last) {
 }
 
 void StringGrid::Empty() {
+    // Cutting the rows first spares clearing texts that go anyway.
     BeginUpdate();
+    SetRowCount(std::min(rowCount_, 2));
     ClearRows(1, rowCount_ - 1);
     SetRowCount(2);
     EndUpdate();

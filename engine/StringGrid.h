@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,9 +20,22 @@ public:
     virtual void OnCellChanged(int col, int row) = 0;
 };
 
+// Supplies the cells of one grid column from data kept elsewhere (a table's records), so that
+// the grid holds no copy of them.
+class GridColumnSource {
+public:
+    virtual ~GridColumnSource() = default;
+    // Number of rows the source supplies.
+    virtual std::size_t Rows() const = 0;
+    // The text of the source's row i (from 0). A text that has to be made (a number, a changed
+    // copy) is made in scratch, and the view may point into it.
+    virtual std::string_view Text(std::size_t i, std::string& scratch) const = 0;
+};
+
 // A grid of text cells without any toolkit: cells are code page 1250 texts addressed as
 // (column, row), row 0 being the header row. Cells are kept per column in one growing buffer,
-// so a million rows cost little more than their text.
+// so a million rows cost little more than their text; a column can instead show its rows from
+// a source (SetColumnSource) and then keeps nothing per row.
 class StringGrid {
 public:
     explicit StringGrid(int colCount = 1, int rowCount = 2);
@@ -31,10 +46,17 @@ public:
     // New rows are empty; rows cut off are forgotten.
     void SetRowCount(int count);
 
-    // The text of a cell; empty outside the grid.
+    // The text of a cell; empty outside the grid. The text of a cell that a column source
+    // makes stays valid until the next call of Cell for the same column.
     std::string_view Cell(int col, int row) const;
     // Sets a cell's text; cells outside the grid are ignored.
     void SetCell(int col, int row, std::string_view text);
+
+    // Column col shows rows firstRow, firstRow + 1, ... from the source's rows 0, 1, ... (rows
+    // beyond the source's are empty). The rows before firstRow keep their own texts. The source
+    // stays until its rows are cleared or cut off; setting one of its cells first copies the
+    // column's texts into the grid. Changes are reported as a reset.
+    void SetColumnSource(int col, int firstRow, std::shared_ptr<const GridColumnSource> source);
 
     // Check boxes (only cells that were given one have one).
     void AddCheckBox(int col, int row, bool checked);
@@ -65,13 +87,22 @@ private:
     };
     struct Column {
         std::string text;                 // all cell texts of the column, one after another
-        std::vector<CellRef> cells;       // one per row
+        std::vector<CellRef> cells;       // from row 0; rows beyond it are empty
         std::vector<std::uint8_t> checks; // 0 none, 1 unchecked, 2 checked; empty when unused
         std::uint64_t garbage = 0;        // bytes of text no longer referenced
+        // Rows from sourceFirst on come from source (cells then ends before sourceFirst).
+        std::shared_ptr<const GridColumnSource> source;
+        int sourceFirst = 0;
+        mutable std::string scratch; // texts the source makes
     };
 
     bool Inside(int col, int row) const;
     void Compact(Column& column);
+    // Takes copies of the source's texts into the column and drops the source.
+    void Materialise(Column& column);
+    static void DropSource(Column& column);
+    // Cuts a column's own rows to count, giving back memory no longer needed.
+    static void CutCells(Column& column, std::size_t count);
     void NotifyReset();
     void NotifyCell(int col, int row);
 
