@@ -7,7 +7,6 @@
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
-    platform::RestartWithHugePageHeap(argv);
     // Sizes are pixels of a 96 dpi design: the window is not scaled with the screen.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     QApplication app(argc, argv);

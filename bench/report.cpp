@@ -8,7 +8,6 @@
 //   bench_report --dir FOLDER [--entries N]
 #include "bench/BenchSupport.h"
 #include "common/core/CodePage.h"
-#include "common/core/Platform.h"
 #include "engine/ReportReader.h"
 #include "engine/TableFiles.h"
 #include "engine/Workspace.h"
@@ -116,8 +115,6 @@ void WriteReport(const std::string& path, long entries) {
 } // namespace
 
 int main(int argc, char** argv) {
-    // The same heap as the program's, so that the figures are the program's.
-    platform::RestartWithHugePageHeap(argv);
     std::string dir;
     long entries = 1000000;
     for (int i = 1; i + 1 < argc; i += 2) {

@@ -2,6 +2,7 @@
 #include "engine/ColumnBuffer.h"
 
 #include <cstdlib>
+#include <string_view>
 #include <sys/mman.h>
 
 namespace engine::column_memory {
@@ -10,6 +11,27 @@ namespace {
 
 constexpr std::size_t MappedFrom = std::size_t{1} << 20; // smaller blocks come from the heap
 constexpr std::size_t HugePage = std::size_t{2} << 20;
+
+// Huge pages are advised for mapped blocks unless GK_HUGE_PAGE_COLUMNS is "0": the switch lets a
+// benchmark compare both set-ups with one binary.
+bool AdviseHugePages() {
+    static const bool advise = [] {
+        const char* v = std::getenv("GK_HUGE_PAGE_COLUMNS");
+        return v == nullptr || std::string_view(v) != "0";
+    }();
+    return advise;
+}
+
+void Advise(void* p, std::size_t bytes) {
+#if defined(MADV_HUGEPAGE)
+    if (AdviseHugePages()) {
+        ::madvise(p, bytes, MADV_HUGEPAGE);
+    }
+#else
+    (void)p;
+    (void)bytes;
+#endif
+}
 
 bool Mapped(std::size_t capacity) {
     return capacity >= MappedFrom;
@@ -20,9 +42,7 @@ void* Map(std::size_t bytes) {
     if (p == MAP_FAILED) {
         throw std::bad_alloc();
     }
-#if defined(MADV_HUGEPAGE)
-    ::madvise(p, bytes, MADV_HUGEPAGE);
-#endif
+    Advise(p, bytes);
     return p;
 }
 
@@ -49,9 +69,7 @@ void* Grow(void* block, std::size_t oldCapacity, std::size_t newCapacity, std::s
         if (p == MAP_FAILED) {
             throw std::bad_alloc();
         }
-#if defined(MADV_HUGEPAGE)
-        ::madvise(p, newCapacity, MADV_HUGEPAGE);
-#endif
+        Advise(p, newCapacity);
         return p;
     }
     void* p = Map(newCapacity);

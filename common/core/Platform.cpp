@@ -236,20 +236,4 @@ std::string ProgramDir() {
     return cp::Cp1250FromUtf8(exe.parent_path().string());
 }
 
-void RestartWithHugePageHeap(char* argv[]) {
-    static const char* const Marker = "GK_HEAP_TUNED";
-    if (std::getenv(Marker) != nullptr) {
-        return;
-    }
-    ::setenv(Marker, "1", 1);
-    const char* old = std::getenv("GLIBC_TUNABLES");
-    std::string tunables = "glibc.malloc.hugetlb=1";
-    if (old != nullptr && old[0] != '\0') {
-        tunables = std::string(old) + ":" + tunables;
-    }
-    ::setenv("GLIBC_TUNABLES", tunables.c_str(), 1);
-    ::execv("/proc/self/exe", argv);
-    // The restart failed: the program runs on with the default heap.
-}
-
 } // namespace platform

@@ -55,10 +55,4 @@ std::string TemporaryPathOf(std::string_view cp1250Path);
 // page 1250), without a trailing separator.
 std::string ProgramDir();
 
-// Large tables and grids (a million report rows) fault in far fewer pages when the C library
-// backs its heap with transparent huge pages, a setting it reads only when a program starts.
-// Called first thing in main: starts the program once more with that setting; returns (and the
-// program goes on as it is) when it is already set or the restart fails.
-void RestartWithHugePageHeap(char* argv[]);
-
 } // namespace platform

@@ -10,7 +10,6 @@
 // Exit code 0 on success, 1 with the message on standard error when an operation fails.
 #include "common/core/CodePage.h"
 #include "common/core/Errors.h"
-#include "common/core/Platform.h"
 #include "tools/engine_run/Driver.h"
 
 #include <cstdio>
@@ -46,7 +45,6 @@ int Usage() {
 } // namespace
 
 int main(int argc, char** argv) {
-    platform::RestartWithHugePageHeap(argv);
     if (argc < 2) {
         return Usage();
     }
