@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: MIT
 // Phrase search and object look-up benchmark on an existing listing (made by an analysis, e.g.
-// `engine_run analyse` on a generated GML file). Measured in the same run:
+// `engine_run analyse` on a generated GML file). Measured in the same run, R rounds (default 3)
+// of the searches and their peers in turn, each printed as its median and range:
 //   peer: `grep -F -c PHRASE LISTING` with its output going to a pipe;
 //   search: FSzukajClick with the same phrase (few hits);
+//   peer: `grep -F -c linia LISTING`;
 //   search "linia": a hit on every token line, in a child process (its own peak memory);
 //   look-ups by line and by id of the last range of the table, a few times each.
 //
-//   bench_lookup_search --report REPORT.csv [--phrase PHRASE]
+//   bench_lookup_search --report REPORT.csv [--phrase PHRASE] [--rounds R]
 //
 // Without --phrase, the phrase is the gml:id value of the middle range's object.
 #include "bench/BenchSupport.h"
@@ -35,17 +37,17 @@ namespace {
 
 using bench::InChild;
 using bench::QuietHost;
+using bench::Samples;
 using bench::Seconds;
 
 // Runs grep -F -c with its output on a pipe (GNU grep stops at the first match when its output
 // is /dev/null); returns the count it printed.
-long GrepCount(const std::string& phrase, const std::string& file, double& seconds) {
+long GrepCount(const std::string& phrase, const std::string& file) {
     int fds[2];
     if (::pipe(fds) != 0) {
         std::perror("pipe");
         std::exit(1);
     }
-    const auto t = std::chrono::steady_clock::now();
     const pid_t pid = ::fork();
     if (pid == 0) {
         ::dup2(fds[1], 1);
@@ -64,7 +66,6 @@ long GrepCount(const std::string& phrase, const std::string& file, double& secon
     ::close(fds[0]);
     int status = 0;
     ::waitpid(pid, &status, 0);
-    seconds = Seconds(t);
     return std::atol(out.c_str());
 }
 
@@ -86,21 +87,25 @@ template <typename F> void TimeLookup(const char* name, engine::StringGrid& grid
 int main(int argc, char** argv) {
     std::string report;
     std::string phrase;
+    int rounds = 3;
     for (int i = 1; i + 1 < argc; i += 2) {
         if (std::strcmp(argv[i], "--report") == 0) {
             report = argv[i + 1];
         } else if (std::strcmp(argv[i], "--phrase") == 0) {
             phrase = argv[i + 1];
+        } else if (std::strcmp(argv[i], "--rounds") == 0) {
+            rounds = std::max(1, std::atoi(argv[i + 1]));
         }
     }
     if (report.empty()) {
-        std::fprintf(stderr, "usage: bench_lookup_search --report REPORT.csv [--phrase PHRASE]\n");
+        std::fprintf(stderr,
+                     "usage: bench_lookup_search --report REPORT.csv [--phrase PHRASE] [--rounds R]\n");
         return 2;
     }
     const std::string base = FileWithoutExt(report);
     const std::string listing = base + ".txt";
     const auto size = static_cast<double>(std::filesystem::file_size(listing));
-    std::fprintf(stderr, "listing size: %.1f MB\n", size / 1048576.0);
+    std::fprintf(stderr, "listing size: %.1f MB\n", bench::Megabytes(size));
 
     engine::ConsoleHost host(report);
     engine::Workspace ws(host);
@@ -128,27 +133,51 @@ int main(int argc, char** argv) {
     }
     std::fprintf(stderr, "phrase: %s\n", phrase.c_str());
 
-    double grepSeconds = 0;
-    GrepCount(phrase, listing, grepSeconds); // warms the page cache for both
-    const long grepHits = GrepCount(phrase, listing, grepSeconds);
-    std::fprintf(stderr, "peer grep -F -c: %.3f s (%ld lines, %.2f GB/s)\n", grepSeconds, grepHits,
-                 size / grepSeconds / 1e9);
-
-    host.SetPhrase(phrase);
-    t = std::chrono::steady_clock::now();
-    engine::FSzukajClick(ws);
-    const double searchSeconds = Seconds(t);
-    std::fprintf(stderr, "search: %.3f s (%d hit rows, %.2f GB/s), ratio to grep %.2f\n", searchSeconds,
-                 ws.Br_Szukaj.RowCount() - 2, size / searchSeconds / 1e9, searchSeconds / grepSeconds);
-
-    InChild("search linia", [&] {
+    GrepCount(phrase, listing); // warms the page cache for all that follows
+    // The searches and their peers take turns, round by round.
+    struct Hits {
+        double seconds = 0;
+        int rows = 0;
+    };
+    Hits& many = bench::SharedWithChildren<Hits>();
+    Samples grepFew, searchFew, grepMany, searchMany, manyPeak;
+    long grepHits = 0;
+    long grepManyHits = 0;
+    int searchHits = 0;
+    for (int round = 0; round < rounds; ++round) {
+        t = std::chrono::steady_clock::now();
+        grepHits = GrepCount(phrase, listing);
+        grepFew.Add(Seconds(t));
         ws.Br_Szukaj.Empty();
-        host.SetPhrase("linia");
-        const auto t0 = std::chrono::steady_clock::now();
+        host.SetPhrase(phrase);
+        t = std::chrono::steady_clock::now();
         engine::FSzukajClick(ws);
-        std::fprintf(stderr, "search linia: %.3f s (%d hit rows)\n", Seconds(t0),
-                     ws.Br_Szukaj.RowCount() - 2);
-    });
+        searchFew.Add(Seconds(t));
+        searchHits = ws.Br_Szukaj.RowCount() - 2;
+
+        t = std::chrono::steady_clock::now();
+        grepManyHits = GrepCount("linia", listing);
+        grepMany.Add(Seconds(t));
+        manyPeak.Add(InChild(nullptr, [&] {
+            ws.Br_Szukaj.Empty();
+            host.SetPhrase("linia");
+            const auto t0 = std::chrono::steady_clock::now();
+            engine::FSzukajClick(ws);
+            many.seconds = Seconds(t0);
+            many.rows = ws.Br_Szukaj.RowCount() - 2;
+        }));
+        searchMany.Add(many.seconds);
+    }
+    std::fprintf(stderr, "rounds: %d (median, then min\u2013max)\n", rounds);
+    std::fprintf(stderr, "peer grep -F -c: %s s (%ld lines, %.2f GB/s)\n", grepFew.Text().c_str(), grepHits,
+                 size / grepFew.Median() / 1e9);
+    std::fprintf(stderr, "search: %s s (%d hit rows, %.2f GB/s), ratio to grep %.2f\n",
+                 searchFew.Text().c_str(), searchHits, size / searchFew.Median() / 1e9,
+                 searchFew.Median() / grepFew.Median());
+    std::fprintf(stderr, "peer grep -F -c linia: %s s (%ld lines)\n", grepMany.Text().c_str(), grepManyHits);
+    std::fprintf(stderr, "search linia: %s s (%d hit rows), ratio to grep %.2f\n", searchMany.Text().c_str(),
+                 many.rows, searchMany.Median() / grepMany.Median());
+    std::fprintf(stderr, "search linia peak memory: %s MB\n", manyPeak.Text(1).c_str());
 
     const std::int32_t lastLine = table.IntegerAt(fieldFirst, records - 1);
     const std::string lastId(table.TextAt(fieldId, records - 1));

@@ -23,6 +23,9 @@ run=build/tools/engine_run
 base=${report%.csv}
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
+# A copy, so that every run of this benchmark uses one binary even while the tree is rebuilt.
+cp "$run" "$out/engine_run"
+run=$out/engine_run
 
 setups=("heap default, columns huge" "heap huge, columns huge" "heap default, columns small"
   "heap huge, columns small")
@@ -80,8 +83,9 @@ while IFS= read -r f; do
   printf '| %s |' "$f"
   for s in 0 1 2 3; do
     grep -F "$s|$f|" "$out/all" | cut -d'|' -f3 | sort -n |
-      awk '{ v[NR] = $1 } END { m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
-        printf " %.3g (%.3g–%.3g) |", m, v[1], v[NR] }'
+      awk -v mb="$([[ $f == *MB ]] && echo 1 || echo 0)" '{ v[NR] = $1 } END {
+        m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
+        if (mb) printf " %.0f (%.0f–%.0f) |", m, v[1], v[NR]; else printf " %.2f (%.2f–%.2f) |", m, v[1], v[NR] }'
   done
   echo
 done <<<"$figures"

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: MIT
-// Report reader benchmark: writes a generated report of N entries, then measures in separate
-// processes (so that each has its own peak memory)
+// Report reader benchmark: writes a generated report of N entries, then measures, R rounds of
+// each in turn, in separate processes (so that each has its own peak memory)
+//   peer: `wc -l` on the same report;
 //   fresh: the parse into VT_CSV and the cache write, then the cache load and the grid fill;
 //   reuse: LoadErrorReport with the cache present (cache load and grid fill).
-// A peer, `wc -l` on the same report, is timed in the same run.
+// Prints the median and the range of each figure, and the peak memory per report entry.
 //
-//   bench_report --dir FOLDER [--entries N]
+//   bench_report --dir FOLDER [--entries N] [--rounds R]
 #include "bench/BenchSupport.h"
 #include "common/core/CodePage.h"
 #include "engine/ReportReader.h"
@@ -27,42 +28,10 @@
 namespace {
 
 using bench::InChild;
+using bench::Megabytes;
 using bench::QuietHost;
+using bench::Samples;
 using bench::Seconds;
-
-// Wall time and processor time (user + system) of this process, for the stages of one child.
-struct Clock {
-    std::chrono::steady_clock::time_point wall = std::chrono::steady_clock::now();
-    double cpu = CpuSeconds();
-    long faults = PageFaults();
-
-    static long PageFaults() {
-        rusage u{};
-        ::getrusage(RUSAGE_SELF, &u);
-        return u.ru_minflt + u.ru_majflt;
-    }
-
-    static double CpuSeconds() {
-        rusage u{};
-        ::getrusage(RUSAGE_SELF, &u);
-        return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
-               static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
-    }
-    // "W s wall, C s cpu, F page faults" since the clock was started; restarts it. The page
-    // faults count the memory first touched, which costs much on some virtual machines.
-    std::string Lap() {
-        const auto now = std::chrono::steady_clock::now();
-        const double c = CpuSeconds();
-        const long f = PageFaults();
-        char text[96];
-        std::snprintf(text, sizeof text, "%.3f s wall, %.3f s cpu, %ld page faults",
-                      std::chrono::duration<double>(now - wall).count(), c - cpu, f - faults);
-        wall = now;
-        cpu = c;
-        faults = f;
-        return text;
-    }
-};
 
 // Writes a report with the validator's four kinds of entries in turn.
 void WriteReport(const std::string& path, long entries) {
@@ -112,64 +81,105 @@ void WriteReport(const std::string& path, long entries) {
     out.write(block.data(), static_cast<std::streamsize>(block.size()));
 }
 
+// Figures of one round, written by the child processes.
+struct RoundFigures {
+    double parse = 0, cacheWrite = 0, cacheLoad = 0, fill = 0, reuse = 0;
+    double freshPeak = 0, reusePeak = 0;
+    std::size_t records = 0;
+    int rows = 0;
+};
+
 } // namespace
 
 int main(int argc, char** argv) {
     std::string dir;
     long entries = 1000000;
+    int rounds = 3;
     for (int i = 1; i + 1 < argc; i += 2) {
         if (std::strcmp(argv[i], "--dir") == 0) {
             dir = argv[i + 1];
         } else if (std::strcmp(argv[i], "--entries") == 0) {
             entries = std::atol(argv[i + 1]);
+        } else if (std::strcmp(argv[i], "--rounds") == 0) {
+            rounds = std::max(1, std::atoi(argv[i + 1]));
         }
     }
     if (dir.empty()) {
-        std::fprintf(stderr, "usage: bench_report --dir FOLDER [--entries N]\n");
+        std::fprintf(stderr, "usage: bench_report --dir FOLDER [--entries N] [--rounds R]\n");
         return 2;
     }
     std::filesystem::create_directories(dir);
     const std::string base = dir + "/bench";
     std::filesystem::remove(base + ".dat");
     WriteReport(base + ".csv", entries);
-    std::fprintf(stderr, "entries: %ld\nreport size: %.1f MB\n", entries,
-                 static_cast<double>(std::filesystem::file_size(base + ".csv")) / 1048576.0);
+    const auto reportBytes = static_cast<double>(std::filesystem::file_size(base + ".csv"));
+    std::fprintf(stderr, "entries: %ld\nreport size: %.1f MB (%.1f bytes per entry)\n", entries,
+                 Megabytes(reportBytes), reportBytes / static_cast<double>(entries));
 
-    {
+    RoundFigures& figures = bench::SharedWithChildren<RoundFigures>();
+    Samples wc, parse, cacheWrite, cacheLoad, fill, reuse, freshPeak, reusePeak;
+    double cacheBytes = 0;
+    for (int round = 0; round < rounds; ++round) {
+        // The peer and the stages take turns, so that a change of the machine's load falls on all.
         const auto t = std::chrono::steady_clock::now();
         const std::string cmd = "wc -l < '" + base + ".csv' > /dev/null";
         if (std::system(cmd.c_str()) != 0) {
             return 1;
         }
-        std::fprintf(stderr, "peer wc -l: %.3f s\n", Seconds(t));
+        wc.Add(Seconds(t));
+
+        std::filesystem::remove(base + ".dat");
+        figures.freshPeak = InChild(nullptr, [&] {
+            QuietHost host;
+            host.path = base + ".csv";
+            engine::Workspace ws(host);
+            auto lap = std::chrono::steady_clock::now();
+            const auto next = [&lap] {
+                const double s = Seconds(lap);
+                lap = std::chrono::steady_clock::now();
+                return s;
+            };
+            engine::ParseReportFile(ws, base + ".csv");
+            figures.parse = next();
+            figures.records = ws.VT_CSV.RecordCount();
+            engine::SaveToFile(ws.VT_CSV, base + ".dat");
+            ws.VT_CSV.Close();
+            figures.cacheWrite = next();
+            ws.VT_CSV.Open();
+            engine::LoadFromFile(ws.VT_CSV, base + ".dat");
+            figures.cacheLoad = next();
+            engine::FillReportGrid(ws);
+            figures.fill = next();
+        });
+        cacheBytes = static_cast<double>(std::filesystem::file_size(base + ".dat"));
+        figures.reusePeak = InChild(nullptr, [&] {
+            QuietHost host;
+            host.path = base + ".csv";
+            engine::Workspace ws(host);
+            const auto t0 = std::chrono::steady_clock::now();
+            engine::LoadErrorReport(ws, base);
+            figures.reuse = Seconds(t0);
+            figures.rows = ws.Br_CSV.RowCount() - 1;
+        });
+        parse.Add(figures.parse);
+        cacheWrite.Add(figures.cacheWrite);
+        cacheLoad.Add(figures.cacheLoad);
+        fill.Add(figures.fill);
+        reuse.Add(figures.reuse);
+        freshPeak.Add(figures.freshPeak);
+        reusePeak.Add(figures.reusePeak);
     }
-
-    InChild("fresh", [&] {
-        QuietHost host;
-        host.path = base + ".csv";
-        engine::Workspace ws(host);
-        Clock clock;
-        engine::ParseReportFile(ws, base + ".csv");
-        std::fprintf(stderr, "parse: %s (%zu records)\n", clock.Lap().c_str(), ws.VT_CSV.RecordCount());
-        engine::SaveToFile(ws.VT_CSV, base + ".dat");
-        ws.VT_CSV.Close();
-        std::fprintf(stderr, "cache write: %s (%.1f MB)\n", clock.Lap().c_str(),
-                     static_cast<double>(std::filesystem::file_size(base + ".dat")) / 1048576.0);
-        ws.VT_CSV.Open();
-        engine::LoadFromFile(ws.VT_CSV, base + ".dat");
-        std::fprintf(stderr, "cache load: %s\n", clock.Lap().c_str());
-        engine::FillReportGrid(ws);
-        std::fprintf(stderr, "grid fill: %s\n", clock.Lap().c_str());
-    });
-
-    InChild("reuse", [&] {
-        QuietHost host;
-        host.path = base + ".csv";
-        engine::Workspace ws(host);
-        Clock clock;
-        engine::LoadErrorReport(ws, base);
-        std::fprintf(stderr, "reuse LoadErrorReport: %s (%d rows)\n", clock.Lap().c_str(),
-                     ws.Br_CSV.RowCount() - 1);
-    });
+    const double n = static_cast<double>(entries);
+    std::fprintf(stderr, "rounds: %d (median, then min\u2013max)\n", rounds);
+    std::fprintf(stderr, "peer wc -l: %s s\n", wc.Text().c_str());
+    std::fprintf(stderr, "parse: %s s (%zu records)\n", parse.Text().c_str(), figures.records);
+    std::fprintf(stderr, "cache write: %s s (%.1f MB)\n", cacheWrite.Text().c_str(), Megabytes(cacheBytes));
+    std::fprintf(stderr, "cache load: %s s\n", cacheLoad.Text().c_str());
+    std::fprintf(stderr, "grid fill: %s s\n", fill.Text().c_str());
+    std::fprintf(stderr, "fresh peak memory: %s MB, %.1f bytes per entry\n", freshPeak.Text(1).c_str(),
+                 freshPeak.Median() * 1e6 / n);
+    std::fprintf(stderr, "reuse LoadErrorReport: %s s (%d rows)\n", reuse.Text().c_str(), figures.rows);
+    std::fprintf(stderr, "reuse peak memory: %s MB, %.1f bytes per entry\n", reusePeak.Text(1).c_str(),
+                 reusePeak.Median() * 1e6 / n);
     return 0;
 }

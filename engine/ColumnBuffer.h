@@ -73,6 +73,26 @@ public:
         }
         data_[size_++] = value;
     }
+    // New values are zero bytes.
+    void resize(std::size_t count) {
+        if (count > size_) {
+            if (count > capacity_) {
+                reserve(count > capacity_ * 2 ? count : capacity_ * 2);
+            }
+            std::memset(static_cast<void*>(data_ + size_), 0, (count - size_) * sizeof(T));
+        }
+        size_ = count;
+    }
+    void clear() { size_ = 0; }
+    // Gives back the room beyond the values (copying them to a block of their size).
+    void shrink_to_fit() {
+        if (capacity_ > size_) {
+            ColumnBuffer fitted;
+            fitted.reserve(size_);
+            fitted.Append(data_, size_);
+            *this = std::move(fitted);
+        }
+    }
     void Append(const T* values, std::size_t count) {
         if (count == 0) {
             return;

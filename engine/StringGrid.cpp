@@ -80,7 +80,7 @@ std::string_view StringGrid::Cell(int col, int row) const {
         return {};
     }
     const CellRef ref = column.cells[static_cast<size_t>(row)];
-    return std::string_view(column.text).substr(ref.offset, ref.length);
+    return std::string_view(column.text.data() + ref.offset, ref.length);
 }
 
 void StringGrid::SetCell(int col, int row, std::string_view text) {
@@ -97,14 +97,14 @@ void StringGrid::SetCell(int col, int row, std::string_view text) {
     CellRef& ref = column.cells[static_cast<size_t>(row)];
     if (text.size() <= ref.length) {
         // Shrinking in place keeps the buffer from growing on repeated writes.
-        std::copy(text.begin(), text.end(), column.text.begin() + static_cast<std::ptrdiff_t>(ref.offset));
+        std::copy(text.begin(), text.end(), column.text.data() + ref.offset);
         column.garbage += ref.length - text.size();
         ref.length = static_cast<std::uint32_t>(text.size());
     } else {
         column.garbage += ref.length;
         ref.offset = column.text.size();
         ref.length = static_cast<std::uint32_t>(text.size());
-        column.text.append(text);
+        column.text.Append(text.data(), text.size());
         if (column.garbage > (1u << 20) && column.garbage > column.text.size() / 2) {
             Compact(column);
         }
@@ -141,7 +141,7 @@ void StringGrid::Materialise(Column& column) {
     for (size_t i = 0; i < rows; ++i) {
         const std::string_view text = source->Text(i, scratch);
         column.cells[first + i] = CellRef{column.text.size(), static_cast<std::uint32_t>(text.size())};
-        column.text.append(text);
+        column.text.Append(text.data(), text.size());
     }
 }
 
@@ -242,14 +242,15 @@ void StringGrid::EndUpdate() {
 }
 
 void StringGrid::Compact(Column& column) {
-    std::string text;
+    ColumnBuffer<char> text;
     text.reserve(column.text.size() - std::min<std::uint64_t>(column.garbage, column.text.size()));
-    for (auto& ref : column.cells) {
+    for (size_t r = 0; r < column.cells.size(); ++r) {
+        CellRef& ref = column.cells[r];
         const std::uint64_t offset = text.size();
-        text.append(column.text, ref.offset, ref.length);
+        text.Append(column.text.data() + ref.offset, ref.length);
         ref.offset = offset;
     }
-    column.text.swap(text);
+    column.text = std::move(text);
     column.garbage = 0;
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "engine/ColumnBuffer.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -34,8 +36,9 @@ public:
 
 // A grid of text cells without any toolkit: cells are code page 1250 texts addressed as
 // (column, row), row 0 being the header row. Cells are kept per column in one growing buffer,
-// so a million rows cost little more than their text; a column can instead show its rows from
-// a source (SetColumnSource) and then keeps nothing per row.
+// so a million rows cost little more than their text (the buffers of large columns are mapped
+// as the tables' are); a column can instead show its rows from a source (SetColumnSource) and
+// then keeps nothing per row.
 class StringGrid {
 public:
     explicit StringGrid(int colCount = 1, int rowCount = 2);
@@ -86,8 +89,8 @@ private:
         std::uint32_t length = 0;
     };
     struct Column {
-        std::string text;                 // all cell texts of the column, one after another
-        std::vector<CellRef> cells;       // from row 0; rows beyond it are empty
+        ColumnBuffer<char> text;          // all cell texts of the column, one after another
+        ColumnBuffer<CellRef> cells;      // from row 0; rows beyond it are empty
         std::vector<std::uint8_t> checks; // 0 none, 1 unchecked, 2 checked; empty when unused
         std::uint64_t garbage = 0;        // bytes of text no longer referenced
         // Rows from sourceFirst on come from source (cells then ends before sourceFirst).
