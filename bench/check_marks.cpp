@@ -6,6 +6,7 @@
 //   bench_check_marks --dir FOLDER [--rows N]
 #include "bench/BenchSupport.h"
 #include "engine/CheckMarks.h"
+#include "engine/ReportFiles.h"
 #include "engine/Workspace.h"
 
 #include <fcntl.h>
@@ -24,15 +25,11 @@ using bench::InChild;
 using bench::QuietHost;
 using bench::Seconds;
 
-// Best of a few runs of f, in seconds.
-template <typename F> double Best(F&& f) {
-    double best = 1e9;
-    for (int i = 0; i < 5; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        f();
-        best = std::min(best, Seconds(start));
-    }
-    return best;
+// Seconds one call of f takes.
+template <typename F> double Time(F&& f) {
+    const auto start = std::chrono::steady_clock::now();
+    f();
+    return Seconds(start);
 }
 
 } // namespace
@@ -55,6 +52,7 @@ int main(int argc, char** argv) {
     QuietHost host;
     host.path = dir + "/bench.csv";
     engine::Workspace ws(host);
+    ws.report = engine::ReportFiles(host.path); // the report on screen, whose marks a click writes
     ws.Br_CSV.BeginUpdate();
     ws.Br_CSV.SetRowCount(rows + 1);
     for (int r = 1; r <= rows; ++r) {
@@ -65,15 +63,7 @@ int main(int argc, char** argv) {
     const auto click = [&ws, rows] {
         engine::Br_CSVCheckBoxClick(ws, engine::ReportColumn::Check, rows, true);
     };
-    ws.Br_CSV.SetChecked(engine::ReportColumn::Check, rows, true);
-    const double oneTick = Best(click);
-    for (int r = 1; r <= rows; ++r) {
-        ws.Br_CSV.SetChecked(engine::ReportColumn::Check, r, true);
-    }
-    const double allTicked = Best(click);
-    std::string bytes;
-    const double text = Best([&] { bytes = engine::CheckMarksText(ws.Br_CSV); });
-    const double peer = Best([&] {
+    const auto peerWrite = [&dir](const std::string& bytes) {
         const int fd = ::open((dir + "/peer.spr").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (fd >= 0) {
             if (::write(fd, bytes.data(), bytes.size()) < 0 || ::fsync(fd) != 0) {
@@ -81,13 +71,30 @@ int main(int argc, char** argv) {
             }
             ::close(fd);
         }
-    });
-    std::printf("rows: %d\n", rows);
-    std::printf("one tick, click: %.4f s\n", oneTick);
-    std::printf("all ticked, click: %.4f s (%zu bytes)\n", allTicked, bytes.size());
-    std::printf("all ticked, the file's text alone: %.4f s\n", text);
-    std::printf("peer write + fsync of the same bytes: %.4f s\n", peer);
-    std::printf("ratio all ticked / peer: %.2f\n", allTicked / peer);
+    };
+    // Each figure and its peer take turns, round by round.
+    constexpr int Rounds = 5;
+    bench::Samples oneTick, allTicked, text, peer;
+    std::string bytes;
+    for (int round = 0; round < Rounds; ++round) {
+        for (int r = 1; r < rows; ++r) {
+            ws.Br_CSV.SetChecked(engine::ReportColumn::Check, r, false);
+        }
+        ws.Br_CSV.SetChecked(engine::ReportColumn::Check, rows, true);
+        oneTick.Add(Time(click));
+        for (int r = 1; r <= rows; ++r) {
+            ws.Br_CSV.SetChecked(engine::ReportColumn::Check, r, true);
+        }
+        allTicked.Add(Time(click));
+        text.Add(Time([&] { bytes = engine::CheckMarksText(ws.Br_CSV); }));
+        peer.Add(Time([&] { peerWrite(bytes); }));
+    }
+    std::printf("rows: %d, %d rounds (median, min\u2013max)\n", rows, Rounds);
+    std::printf("one tick, click: %s s\n", oneTick.Text(4).c_str());
+    std::printf("all ticked, click: %s s (%zu bytes)\n", allTicked.Text(4).c_str(), bytes.size());
+    std::printf("all ticked, the file's text alone: %s s\n", text.Text(4).c_str());
+    std::printf("peer write + fsync of the same bytes: %s s\n", peer.Text(4).c_str());
+    std::printf("ratio all ticked / peer: %.2f\n", allTicked.Median() / peer.Median());
     std::filesystem::remove(dir + "/bench.spr");
     std::filesystem::remove(dir + "/peer.spr");
     return 0;

@@ -6,8 +6,9 @@
 #
 # Generates SIZE (default 1G) of GML in DATA_DIR (default /tmp/gk-bench), then runs, RUNS
 # times each and interleaved (default 3), the listing pass (bench_listing, which writes the
-# annotated listing and nothing else) and `xmllint --stream --noout`, and prints the best
-# throughput of each, their ratio and the peak memory of both. A second, ten times smaller
+# annotated listing and nothing else) and `xmllint --stream --noout`, and prints the median time
+# of each with its range (min–max), the throughput at the median, the ratio of the medians and
+# the peak memory of both. Megabytes are 10^6 bytes. A second, ten times smaller
 # file shows that the listing pass's peak memory does not grow with the file. Needs a built
 # tree in build/ (cmake --preset default && cmake --build build).
 set -euo pipefail
@@ -41,7 +42,11 @@ xmllint_run() {
   /usr/bin/time -f '%e %M' xmllint --stream --noout "$1.gml" 2>&1 | tail -1
 }
 
-best() { sort -n | head -1; }
+# "median min max" of the numbers on standard input.
+stats() {
+  sort -n | awk '{ v[NR] = $1 } END { m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
+    print m, v[1], v[NR] }'
+}
 
 measure() {
   local base=$1 bytes l x
@@ -53,17 +58,18 @@ measure() {
     listing_run "$base" >>"$data/l.txt"
     xmllint_run "$base" >>"$data/x.txt"
   done
-  l=$(cut -d' ' -f1 "$data/l.txt" | best)
-  x=$(cut -d' ' -f1 "$data/x.txt" | best)
+  l=$(cut -d' ' -f1 "$data/l.txt" | stats)
+  x=$(cut -d' ' -f1 "$data/x.txt" | stats)
   local lmem xmem listing_bytes
   lmem=$(cut -d' ' -f2 "$data/l.txt" | sort -n | tail -1)
   xmem=$(cut -d' ' -f2 "$data/x.txt" | sort -n | tail -1)
   listing_bytes=$(stat -c %s "$base.txt")
-  awk -v b="$bytes" -v lb="$listing_bytes" -v l="$l" -v x="$x" -v lm="$lmem" -v xm="$xmem" 'BEGIN {
-    printf "GML file:            %.1f MB, listing %.1f MB\n", b / 1e6, lb / 1e6
-    printf "listing pass:        %.3f s  %.1f MB/s  peak %d KiB\n", l, b / 1e6 / l, lm
-    printf "xmllint --stream:    %.3f s  %.1f MB/s  peak %d KiB\n", x, b / 1e6 / x, xm
-    printf "ratio (xmllint time / listing time): %.2f\n", x / l
+  awk -v b="$bytes" -v lb="$listing_bytes" -v l="$l" -v x="$x" -v lm="$lmem" -v xm="$xmem" -v n="$runs" 'BEGIN {
+    split(l, L, " "); split(x, X, " ")
+    printf "GML file:            %.1f MB, listing %.1f MB, %d runs each (median, min–max)\n", b / 1e6, lb / 1e6, n
+    printf "listing pass:        %.3f s (%.3f–%.3f)  %.1f MB/s  peak %d KiB\n", L[1], L[2], L[3], b / 1e6 / L[1], lm
+    printf "xmllint --stream:    %.3f s (%.3f–%.3f)  %.1f MB/s  peak %d KiB\n", X[1], X[2], X[3], b / 1e6 / X[1], xm
+    printf "ratio (listing time / xmllint time): %.2f\n", L[1] / X[1]
   }'
 }
 

@@ -16,6 +16,7 @@
 #include "engine/ObjectLookup.h"
 #include "engine/ObjectRangeTable.h"
 #include "engine/PhraseSearch.h"
+#include "engine/ReportFiles.h"
 #include "engine/Workspace.h"
 
 #include "common/core/PrMisc.h"
@@ -109,6 +110,7 @@ int main(int argc, char** argv) {
 
     engine::ConsoleHost host(report);
     engine::Workspace ws(host);
+    ws.report = engine::ReportFiles(report); // the report on screen, which look-ups and searches use
     auto t = std::chrono::steady_clock::now();
     engine::BuildObjectRangeTable(ws, base);
     auto& table = ws.VT_Linia_Poz;

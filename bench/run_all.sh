@@ -5,7 +5,8 @@
 #
 #   bench/run_all.sh [DATA_DIR] [SIZE] [ENTRIES]
 #
-# Defaults: /tmp/gk-bench, 1G of GML, 1000000 report entries. Needs a built tree in build/
+# Defaults: /tmp/gk-bench, 1G of GML, 1000000 report entries; ROUNDS (default 3) rounds of each
+# figure and its peer in turn, every figure given as its median and range (min–max). Needs a built tree in build/
 # (cmake --preset default && cmake --build build) and xmllint. Prints each benchmark's own lines,
 # then a summary table (Markdown). Generated data stays in DATA_DIR: delete it when done.
 set -euo pipefail
@@ -13,6 +14,7 @@ cd "$(dirname "$0")/.."
 data=${1:-/tmp/gk-bench}
 size=${2:-1G}
 entries=${3:-1000000}
+rounds=${ROUNDS:-3}
 b=build
 for tool in tools/gen_testdata tools/engine_run bench/bench_listing bench/bench_lookup_search bench/bench_report \
   bench/bench_check_marks; do
@@ -34,18 +36,55 @@ rm -f "$base".{txt,dat,xml,spr,not}
 section() { echo; echo "== $1"; }
 
 section "listing pass against xmllint --stream --noout (bench/listing.sh)"
-bash bench/listing.sh "$data" "$size" 3 | tee "$out/listing.txt"
+bash bench/listing.sh "$data" "$size" "$rounds" | tee "$out/listing.txt"
 
-section "fresh and reused analysis of the whole pair (engine_run analyse, reuse)"
-rm -f "$base".{txt,dat,xml,spr,not}
-"$b/tools/engine_run" analyse "$base.csv" 2>&1 | tee "$out/analyse.txt"
-"$b/tools/engine_run" reuse "$base.csv" 2>&1 | tee "$out/reuse.txt"
+section "fresh and reused analysis against xmllint --stream --noout ($rounds rounds in turn)"
+# "median min max" of the numbers on standard input.
+stats() {
+  sort -n | awk '{ v[NR] = $1 } END { m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
+    print m, v[1], v[NR] }'
+}
+stage_sum() { sed -n 's/^[a-z_]*: \([0-9.]*\) s$/\1/p' "$1" | awk '{ s += $1 } END { printf "%.3f\n", s }'; }
+: >"$out/xmllint_s"
+: >"$out/fresh_s"
+: >"$out/reuse_s"
+: >"$out/fresh_kib"
+: >"$out/reuse_kib"
+for r in $(seq "$rounds"); do
+  /usr/bin/time -f '%e' -o "$out/time" xmllint --stream --noout "$base.gml"
+  cat "$out/time" >>"$out/xmllint_s"
+  rm -f "$base".{txt,dat,xml,spr,not}
+  "$b/tools/engine_run" analyse "$base.csv" >/dev/null 2>"$out/analyse.txt"
+  "$b/tools/engine_run" reuse "$base.csv" >/dev/null 2>"$out/reuse.txt"
+  stage_sum "$out/analyse.txt" >>"$out/fresh_s"
+  stage_sum "$out/reuse.txt" >>"$out/reuse_s"
+  sed -n 's/^peak memory: \([0-9]*\) KiB$/\1/p' "$out/analyse.txt" >>"$out/fresh_kib"
+  sed -n 's/^peak memory: \([0-9]*\) KiB$/\1/p' "$out/reuse.txt" >>"$out/reuse_kib"
+  echo "round $r: xmllint $(cat "$out/time") s, fresh analysis $(tail -1 "$out/fresh_s") s, reuse $(tail -1 "$out/reuse_s") s"
+done
+echo "last round's stages, fresh:"
+cat "$out/analyse.txt"
+echo "last round's stages, reused:"
+cat "$out/reuse.txt"
+read -r xm_med xm_min xm_max < <(stats <"$out/xmllint_s")
+read -r fr_med fr_min fr_max < <(stats <"$out/fresh_s")
+read -r re_med re_min re_max < <(stats <"$out/reuse_s")
+read -r fk_med fk_min fk_max < <(stats <"$out/fresh_kib")
+read -r rk_med rk_min rk_max < <(stats <"$out/reuse_kib")
+mb() { awk -v k="$1" 'BEGIN { printf "%.1f", k * 1024 / 1e6 }'; }
+{
+  echo "xmllint --stream --noout: $xm_med s ($xm_min–$xm_max)"
+  echo "fresh analysis, whole: $fr_med s ($fr_min–$fr_max)"
+  echo "reuse, whole: $re_med s ($re_min–$re_max)"
+  echo "fresh peak memory: $(mb "$fk_med") MB ($(mb "$fk_min")–$(mb "$fk_max"))"
+  echo "reuse peak memory: $(mb "$rk_med") MB ($(mb "$rk_min")–$(mb "$rk_max"))"
+} | tee "$out/analysis.txt"
 
 section "phrase search and look-up against grep -F -c (bench_lookup_search)"
-"$b/bench/bench_lookup_search" --report "$base.csv" 2>&1 | tee "$out/lookup_search.txt"
+"$b/bench/bench_lookup_search" --report "$base.csv" --rounds "$rounds" 2>&1 | tee "$out/lookup_search.txt"
 
 section "report reader against wc -l (bench_report)"
-"$b/bench/bench_report" --dir "$data/report" --entries "$entries" 2>&1 | tee "$out/report.txt"
+"$b/bench/bench_report" --dir "$data/report" --entries "$entries" --rounds "$rounds" 2>&1 | tee "$out/report.txt"
 
 section "check marks against a plain fsync'ed write (bench_check_marks)"
 "$b/bench/bench_check_marks" --dir "$data/marks" --rows "$entries" 2>&1 | tee "$out/check_marks.txt"
@@ -67,6 +106,9 @@ listing=$(value listing.txt 'listing pass:')
 xmllint=$(value listing.txt 'xmllint --stream:')
 grep_s=$(value lookup_search.txt 'peer grep -F -c:')
 search=$(value lookup_search.txt 'search:')
+grep_many=$(value lookup_search.txt 'peer grep -F -c linia:')
+search_many=$(value lookup_search.txt 'search linia:')
+many_hits=$(sed -n 's/^search linia: .*s (\([0-9]*\) hit rows.*/\1/p' "$out/lookup_search.txt")
 wc_s=$(value report.txt 'peer wc -l:')
 parse=$(value report.txt 'parse:')
 cache_write=$(value report.txt 'cache write:')
@@ -75,35 +117,55 @@ fill=$(value report.txt 'grid fill:')
 reuse_report=$(value report.txt 'reuse LoadErrorReport:')
 marks=$(value check_marks.txt 'all ticked, click:')
 marks_peer=$(value check_marks.txt 'peer write')
+range_table=$(value analyse.txt 'range_table:')
+range_load=$(value reuse.txt 'range_table_load:')
+fresh_mb=$(mb "$fk_med")
+reuse_mb=$(mb "$rk_med")
+csv_bytes=$(stat -c %s "$base.csv")
+per_entry() { awk -v m="$1" -v n="$entries" 'BEGIN { printf "%.0f", m * 1e6 / n }'; }
 
-section "summary ($(date -u '+%Y-%m-%d %H:%M UTC'), nproc $(nproc), GML $(stat -c %s "$base.gml") bytes, $entries entries)"
+section "summary ($(date -u '+%Y-%m-%d %H:%M UTC'), nproc $(nproc), load average $(cut -d' ' -f1-3 /proc/loadavg), GML $(stat -c %s "$base.gml") bytes, $entries entries, medians of $rounds rounds)"
 row "figure" "seconds" "peer" "peer seconds" "ratio (figure / peer)"
 row "---" "---" "---" "---" "---"
 row "listing pass, $size GML" "$listing" "xmllint --stream --noout" "$xmllint" "$(ratio "$listing" "$xmllint")"
-row "range table from the listing" "$(value analyse.txt 'range_table:')" "grep -F -c on the listing" "$grep_s" \
-  "$(ratio "$(value analyse.txt 'range_table:')" "$grep_s")"
-row "phrase search in the listing" "$search" "grep -F -c" "$grep_s" "$(ratio "$search" "$grep_s")"
+row "whole fresh analysis (listing, range table, report, grid)" "$fr_med" "xmllint --stream --noout" "$xm_med" \
+  "$(ratio "$fr_med" "$xm_med")"
+row "range table from the listing (last round)" "$range_table" "grep -F -c on the listing" "$grep_s" \
+  "$(ratio "$range_table" "$grep_s")"
+row "phrase search in the listing, few hits" "$search" "grep -F -c" "$grep_s" "$(ratio "$search" "$grep_s")"
+row "phrase search, $many_hits hits" "$search_many" "grep -F -c" "$grep_many" "$(ratio "$search_many" "$grep_many")"
 row "report parse, $entries entries" "$parse" "wc -l" "$wc_s" "$(ratio "$parse" "$wc_s")"
 row "report cache write" "$cache_write" "wc -l" "$wc_s" "$(ratio "$cache_write" "$wc_s")"
 row "report cache load" "$cache_load" "wc -l" "$wc_s" "$(ratio "$cache_load" "$wc_s")"
 row "report grid fill" "$fill" "wc -l" "$wc_s" "$(ratio "$fill" "$wc_s")"
 row "reuse: LoadErrorReport (cache load + fill)" "$reuse_report" "wc -l" "$wc_s" "$(ratio "$reuse_report" "$wc_s")"
-row "reuse: range table load (.xml)" "$(value reuse.txt 'range_table_load:')" "wc -l" "$wc_s" \
-  "$(ratio "$(value reuse.txt 'range_table_load:')" "$wc_s")"
+row "reuse: range table load (.xml, last round)" "$range_load" "wc -l" "$wc_s" "$(ratio "$range_load" "$wc_s")"
 row "check marks, every row ticked, one click" "$marks" "write + fsync of the same bytes" "$marks_peer" \
   "$(ratio "$marks" "$marks_peer")"
 echo
 echo "Without a peer:"
+echo "- reuse, whole (range table load + report): $re_med s ($re_min–$re_max)"
+echo "- peak memory: fresh analysis $fresh_mb MB ($(per_entry "$fresh_mb") bytes per entry), reused $reuse_mb MB ($(per_entry "$reuse_mb") bytes per entry); the report has $(awk -v b="$csv_bytes" -v n="$entries" 'BEGIN { printf "%.0f", b / n }') bytes per entry"
+echo "- $(grep '^fresh peak memory' "$out/report.txt") (report alone)"
+echo "- $(grep '^reuse peak memory' "$out/report.txt") (report alone)"
+echo "- search with $many_hits hits, peak memory: $(value lookup_search.txt 'search linia peak memory:') MB"
 echo "- look-up by line of the last range: $(value lookup_search.txt 'look-up by line') ms (fastest)"
 echo "- look-up by id of the last range: $(value lookup_search.txt 'look-up by id') ms (fastest)"
 echo "- listing pass peak memory: $(sed -n 's/.*listing pass:.*peak \([0-9]*\) KiB.*/\1/p' "$out/listing.txt" | paste -sd/) KiB ($size / a tenth)"
 echo "- xmllint peak memory: $(sed -n 's/.*xmllint --stream:.*peak \([0-9]*\) KiB.*/\1/p' "$out/listing.txt" | paste -sd/) KiB ($size / a tenth)"
-echo "- fresh analysis, whole: $(sed -n 's/^\([a-z_]*\): \([0-9.]*\) s$/\1 \2 s/p' "$out/analyse.txt" | paste -sd, | sed 's/,/, /g')"
-echo "- fresh analysis peak memory: $(value analyse.txt 'peak memory:') KiB; reused: $(value reuse.txt 'peak memory:') KiB"
+echo "- fresh analysis, stages of the last round: $(sed -n 's/^\([a-z_]*\): \([0-9.]*\) s$/\1 \2 s/p' "$out/analyse.txt" | paste -sd, | sed 's/,/, /g')"
 if [ -f "$out/window_fill.txt" ]; then
   echo "- window, fresh analysis: $(value window_fill.txt 'fresh_analysis_ms:') ms, longest gap $(value window_fill.txt 'fresh_analysis_longest_gap_ms:') ms"
   echo "- window, reused analysis: $(value window_fill.txt 'reused_analysis_ms:') ms, longest gap $(value window_fill.txt 'reused_analysis_longest_gap_ms:') ms"
   echo "- window, scrolling Br_CSV: longest $(value window_fill.txt 'scroll_longest_ms:') ms per step"
 fi
+echo
+met() { awk -v a="$1" -v b="$2" 'BEGIN { if (a == "" || b == "") print "-"; else if (a <= b) print "met"; else print "not met" }'; }
+echo "Targets:"
+echo "- listing pass at most 0.30 of xmllint's time: $(ratio "$listing" "$xmllint") ($(met "$(ratio "$listing" "$xmllint")" 0.30))"
+echo "- whole fresh analysis at most 1.0 of xmllint's time: $(ratio "$fr_med" "$xm_med") ($(met "$(ratio "$fr_med" "$xm_med")" 1.0))"
+echo "- reuse at most 0.5 s: $re_med s ($(met "$re_med" 0.5))"
+echo "- peak memory at most 300 MB: $fresh_mb MB fresh, $reuse_mb MB reused ($(met "$fresh_mb" 300))"
+echo "- search with $many_hits hits within 3 times grep -F -c: $(ratio "$search_many" "$grep_many") ($(met "$(ratio "$search_many" "$grep_many")" 3))"
 echo
 echo "(delete $data when done)"
