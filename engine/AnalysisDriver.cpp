@@ -24,7 +24,7 @@ namespace engine {
 
 namespace {
 
-constexpr std::int64_t kDayMs = 24 * 60 * 60 * 1000;
+constexpr std::int64_t DayMs = std::int64_t{24} * 60 * 60 * 1000;
 
 struct DriverTexts {
     std::string noReport =
@@ -52,8 +52,8 @@ struct DriverTexts {
 };
 
 const DriverTexts& Texts() {
-    static const DriverTexts texts;
-    return texts;
+    static const DriverTexts Instance;
+    return Instance;
 }
 
 Moment Now() {
@@ -99,7 +99,7 @@ bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
 // row (rows stand in the order of their first line, so the last ends last); 0 for a file
 // without rows; nothing for a file that does not end as a complete range-table file does.
 std::optional<std::int64_t> LastRangeEnd(const std::string& rangesPath) {
-    constexpr std::int64_t TailSize = 64 * 1024;
+    constexpr std::int64_t TailSize = std::int64_t{64} * 1024;
     const auto tail = FileTail(rangesPath, TailSize);
     if (!tail) {
         return std::nullopt;
@@ -156,7 +156,7 @@ bool EarlierAnalysisFits(const ReportFiles& files) {
 // The GML line of the last token in the listing ("linia N ..."), 0 when there is none.
 std::int64_t LastListedLine(const std::string& listingPath) {
     const auto size = platform::StampOf(listingPath);
-    for (std::int64_t tailSize = 64 * 1024; size; tailSize *= 4) {
+    for (std::int64_t tailSize = std::int64_t{64} * 1024; size; tailSize *= 4) {
         const auto tail = FileTail(listingPath, tailSize);
         if (!tail) {
             return 0;
@@ -307,7 +307,7 @@ std::string ElapsedTimeText(std::int64_t milliseconds) {
     if (milliseconds < 0) {
         milliseconds = 0;
     }
-    const std::int64_t inDay = milliseconds % kDayMs / 1000;
+    const std::int64_t inDay = milliseconds % DayMs / 1000;
     char text[16];
     const int n = std::snprintf(text, sizeof text, "%02d:%02d:%02d", static_cast<int>(inDay / 3600),
                                 static_cast<int>(inDay / 60 % 60), static_cast<int>(inDay % 60));
@@ -330,17 +330,17 @@ void FAnalizaClick(Workspace& ws) {
     const ShortText reportPath = ToShort(host.ReportPathText());
     const ReportFiles files(reportPath);
 
-    constexpr std::uint16_t kWarning = MsgKindWarning | MsgButtonOk;
+    constexpr std::uint16_t Warning = MsgKindWarning | MsgButtonOk;
     if (LowerCaseShort(FileExtNoDot(reportPath)) != "csv") {
-        host.ShowMessageBox(t.noReport, kWarning);
+        host.ShowMessageBox(t.noReport, Warning);
         return;
     }
     if (!platform::FileExists(files.Report())) {
-        host.ShowMessageBox(t.noCsv, kWarning);
+        host.ShowMessageBox(t.noCsv, Warning);
         return;
     }
     if (!platform::FileExists(files.Gml())) {
-        host.ShowMessageBox(t.noGml, kWarning);
+        host.ShowMessageBox(t.noGml, Warning);
         return;
     }
 

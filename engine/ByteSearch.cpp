@@ -89,8 +89,8 @@ __attribute__((target("avx2"))) const char* FindAvx2(const char* begin, const ch
 
 bool HasAvx2() {
 #if defined(__x86_64__)
-    static const bool has = __builtin_cpu_supports("avx2") != 0;
-    return has;
+    static const bool Has = __builtin_cpu_supports("avx2") != 0;
+    return Has;
 #else
     return false;
 #endif

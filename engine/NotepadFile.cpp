@@ -74,9 +74,9 @@ void SaveNotepad(Workspace& ws, bool showMessage) {
     const std::string path = ws.report.Notepad();
     platform::WriteFileAtomically(path, NotepadFileBytes(lines));
     if (showMessage) {
-        static const std::string kSaved =
+        static const std::string Saved =
             cp::Cp1250FromUtf8("Zawartość notatnika została zapisana do pliku:\r\r");
-        ws.host.ShowMessageBox(kSaved + path, MsgKindInformation | MsgButtonOk);
+        ws.host.ShowMessageBox(Saved + path, MsgKindInformation | MsgButtonOk);
     }
 }
 

@@ -99,11 +99,11 @@ void FillRow(StringGrid& grid, int r, std::string line, std::int32_t n, std::int
 // The gml:id a link names when it is one of the "PL.PZGiK." ids that the range pass turns into
 // local ids, with one leading "#" dropped; empty for any other id.
 std::string_view RawGmlIdOfLink(std::string_view id) {
-    static const std::string_view pzgikPrefix = "PL.PZGiK.";
+    static const std::string_view PzgikPrefix = "PL.PZGiK.";
     if (!id.empty() && id.front() == '#') {
         id.remove_prefix(1);
     }
-    return id.starts_with(pzgikPrefix) ? id : std::string_view();
+    return id.starts_with(PzgikPrefix) ? id : std::string_view();
 }
 
 // The first record, in index order, that holds lineNo or whose id idMatches accepts, and that

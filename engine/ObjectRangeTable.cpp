@@ -41,20 +41,20 @@ std::uint64_t Word(const char (&s)[9]) {
 
 // The tag whose text begins at p (a '['), if any; only bytes before end are looked at.
 inline unsigned TagAt(const char* p, const char* end) {
-    static const std::uint64_t start = Word("[I2-T05]");
-    static const std::uint64_t close = Word("[I2-T09]");
-    static const std::uint64_t attr = Word("[I4-T06]");
+    static const std::uint64_t Start = Word("[I2-T05]");
+    static const std::uint64_t Close = Word("[I2-T09]");
+    static const std::uint64_t Attr = Word("[I4-T06]");
     if (end - p < 8) {
         return 0;
     }
     const std::uint64_t w = Load8(p);
-    if (w == start) {
+    if (w == Start) {
         return TagStart;
     }
-    if (w == close) {
+    if (w == Close) {
         return TagClose;
     }
-    if (w == attr && end - p >= 15 && std::memcmp(p + 8, " gml:id", 7) == 0) {
+    if (w == Attr && end - p >= 15 && std::memcmp(p + 8, " gml:id", 7) == 0) {
         return TagLocalId;
     }
     return 0;
@@ -103,9 +103,9 @@ bool UnstorableInId(char c) {
 
 // The local id of a trimmed gml:id value, made in `out` (whose storage is reused from line to line).
 void LocalIdOfValue(std::string_view v, ShortText& out) {
-    static const std::string_view pzgikPrefix = "PL.PZGiK.";
-    static const std::string_view urnPrefix = "urn:pzgik:id:";
-    if (v.substr(0, pzgikPrefix.size()) != pzgikPrefix) {
+    static const std::string_view PzgikPrefix = "PL.PZGiK.";
+    static const std::string_view UrnPrefix = "urn:pzgik:id:";
+    if (v.substr(0, PzgikPrefix.size()) != PzgikPrefix) {
         out.assign(v.substr(0, ShortTextMax));
         for (char& c : out) {
             if (UnstorableInId(c)) {
@@ -118,8 +118,8 @@ void LocalIdOfValue(std::string_view v, ShortText& out) {
     // Trimming before the "_" to ":" replacement gives what trimming after it gives.
     const std::string_view kept =
         Trimmed(v.substr(0, v.size() > 20 ? v.size() - 20 : 0).substr(0, ShortTextMax));
-    out.assign(urnPrefix);
-    for (const char c : kept.substr(0, ShortTextMax - urnPrefix.size())) {
+    out.assign(UrnPrefix);
+    for (const char c : kept.substr(0, ShortTextMax - UrnPrefix.size())) {
         out.push_back(c == '_' ? ':' : UnstorableInId(c) ? '?' : c);
     }
 }
@@ -317,11 +317,11 @@ __attribute__((target("avx2"))) const char* FindTagAvx2(const char* from, const 
 }
 
 bool HasAvx2() {
-    static const bool has = [] {
+    static const bool Has = [] {
         __builtin_cpu_init();
         return __builtin_cpu_supports("avx2") != 0;
     }();
-    return has;
+    return Has;
 }
 #endif
 

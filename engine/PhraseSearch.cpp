@@ -335,16 +335,16 @@ void FSzukajClick(Workspace& ws) {
         host.ProcessMessages();
     }
 
-    static const std::string kTime = "Czas: ";
-    static const std::string kCount = cp::Cp1250FromUtf8(", Ilość: ");
+    static const std::string TimeLabel = "Czas: ";
+    static const std::string CountLabel = cp::Cp1250FromUtf8(", Ilość: ");
     const int r = grid.RowCount() - 1;
     grid.SetCell(SearchColumn::Line, r, "Koniec");
     grid.SetCell(SearchColumn::Text, r,
-                 kTime +
+                 TimeLabel +
                      ElapsedTimeText(std::chrono::duration_cast<std::chrono::milliseconds>(
                                          std::chrono::steady_clock::now() - start)
                                          .count()) +
-                     kCount + IntToStrShort(grid.RowCount() - 2));
+                     CountLabel + IntToStrShort(grid.RowCount() - 2));
 }
 
 } // namespace engine

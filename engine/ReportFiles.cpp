@@ -25,7 +25,7 @@ std::string ReportFiles::Gml() const {
 }
 
 std::string ReportFiles::Input(std::string_view ext) const {
-    const std::string path = Derived(ext);
+    std::string path = Derived(ext);
     if (path.empty()) {
         return path;
     }

@@ -32,13 +32,13 @@ struct ReportTexts {
 };
 
 const ReportTexts& Texts() {
-    static const ReportTexts texts;
-    return texts;
+    static const ReportTexts Instance;
+    return Instance;
 }
 
-constexpr std::string_view kLocalId = "Lokalny ID:";
-constexpr std::string_view kLine = "Linia: ";
-constexpr std::string_view kPosition = "Pozycja: ";
+constexpr std::string_view LocalIdPrefix = "Lokalny ID:";
+constexpr std::string_view LinePrefix = "Linia: ";
+constexpr std::string_view PositionPrefix = "Pozycja: ";
 
 // Whether a line is well-formed UTF-8; sets multibyte when it holds a sequence of two bytes or more.
 bool IsUtf8Line(std::string_view s, bool& multibyte) {
@@ -60,10 +60,10 @@ bool IsUtf8Line(std::string_view s, bool& multibyte) {
     return true;
 }
 
-constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+constexpr std::string_view Utf8Bom = "\xEF\xBB\xBF";
 
 // How many bytes of the report's first lines decide whether it was saved as UTF-8.
-constexpr std::size_t kEncodingSampleBytes = 64 * 1024;
+constexpr std::size_t EncodingSampleBytes = std::size_t{64} * 1024;
 
 bool Contains(std::string_view s, std::string_view what) {
     return s.size() >= what.size() && ::memmem(s.data(), s.size(), what.data(), what.size()) != nullptr;
@@ -149,16 +149,16 @@ void ReportParser::Feed(std::int64_t index, std::string_view line) {
     }
 
     // Field lines: a line gives at most one field and is never text.
-    if (s.starts_with(kLocalId)) {
-        idObj_.assign(Trimmed(s.substr(kLocalId.size())).substr(0, ShortTextMax));
+    if (s.starts_with(LocalIdPrefix)) {
+        idObj_.assign(Trimmed(s.substr(LocalIdPrefix.size())).substr(0, ShortTextMax));
         return;
     }
-    if (s.starts_with(kLine)) {
-        linia_ = FieldNumber(Trimmed(s.substr(kLine.size())));
+    if (s.starts_with(LinePrefix)) {
+        linia_ = FieldNumber(Trimmed(s.substr(LinePrefix.size())));
         return;
     }
-    if (s.starts_with(kPosition)) {
-        scratch_.assign(s.substr(kPosition.size()));
+    if (s.starts_with(PositionPrefix)) {
+        scratch_.assign(s.substr(PositionPrefix.size()));
         CutToken(scratch_, "\"", token_);
         pozycja_ = FieldNumber(token_);
         return;
@@ -229,8 +229,8 @@ public:
             table_.Post();
         } catch (const TableError&) {
             table_.Cancel();
-            static const std::string kProblem = "Problem z dodaniem pozycji do VT_CSV: ";
-            std::string line = kProblem;
+            static const std::string Problem = "Problem z dodaniem pozycji do VT_CSV: ";
+            std::string line = Problem;
             line += e.opis;
             host_.InfoAddLine(line);
         }
@@ -283,10 +283,10 @@ std::int64_t ParseReportFile(Workspace& ws, std::string_view reportPath) {
         if ((count & 0xFFFF) == 0xFFFF) {
             host.ProcessMessages();
         }
-        if (count == 0 && line.starts_with(kUtf8Bom)) {
+        if (count == 0 && line.starts_with(Utf8Bom)) {
             utf8 = true;
         }
-        if (utf8Valid && sampled < kEncodingSampleBytes) {
+        if (utf8Valid && sampled < EncodingSampleBytes) {
             utf8Valid = IsUtf8Line(line, multibyte);
             sampled += line.size() + 1;
         }
@@ -319,8 +319,8 @@ std::int64_t ParseReportFile(Workspace& ws, std::string_view reportPath) {
     for (std::int64_t i = 0; i < count && reader.Next(line); ++i) {
         ProgressPoint(host, i, max);
         if (utf8) {
-            if (i == 0 && line.starts_with(kUtf8Bom)) {
-                line.remove_prefix(kUtf8Bom.size());
+            if (i == 0 && line.starts_with(Utf8Bom)) {
+                line.remove_prefix(Utf8Bom.size());
             }
             converted.clear();
             cp::AppendCp1250FromUtf8(converted, line);
@@ -435,13 +435,13 @@ void LoadErrorReport(Workspace& ws, std::string_view basePath) {
                 ws.VT_CSV.Close();
             } else {
                 // No line, so no cache to load: name the real cause rather than the missing cache.
-                static const std::string kEmpty = cp::Cp1250FromUtf8("Plik raportu błędów jest pusty: ");
-                throw FileOpenError(kEmpty + files.Report());
+                static const std::string EmptyText = cp::Cp1250FromUtf8("Plik raportu błędów jest pusty: ");
+                throw FileOpenError(EmptyText + files.Report());
             }
         }
 
-        static const std::string kReading = cp::Cp1250FromUtf8("Odczyt raportu błędów ... czekaj");
-        host.InfoAddLine(kReading);
+        static const std::string Reading = cp::Cp1250FromUtf8("Odczyt raportu błędów ... czekaj");
+        host.InfoAddLine(Reading);
         ws.VT_CSV.Open();
         LoadAnalysisTable(ws.VT_CSV, cachePath, pump);
 

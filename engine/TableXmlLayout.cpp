@@ -62,8 +62,8 @@ struct XmlByteTable {
 };
 
 const XmlByteTable& XmlBytes() {
-    static const XmlByteTable table;
-    return table;
+    static const XmlByteTable Table;
+    return Table;
 }
 
 void PutXmlValue(std::string& out, std::string_view text) {

@@ -111,7 +111,7 @@ std::string FloatToText(double value) {
         out.push_back('E');
         out += IntegerText(exponent);
     } else if (exponent >= 0) {
-        const auto whole = static_cast<std::size_t>(exponent + 1);
+        const auto whole = static_cast<std::size_t>(exponent) + 1;
         if (digits.size() <= whole) {
             out += digits;
             out.append(whole - digits.size(), '0');

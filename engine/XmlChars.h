@@ -19,20 +19,20 @@ namespace engine::xmlchars {
 
 // Character classes of the bytes of the internal encoding (UTF-8), as bit flags.
 enum : std::uint16_t {
-    kNameStart = 1 << 0,
-    kName = 1 << 1,
-    kSpace = 1 << 2,
+    NameStartChar = 1 << 0,
+    NameChar = 1 << 1,
+    SpaceChar = 1 << 2,
     // Bytes that stop the copying of a text or attribute value (references, line breaks,
     // control characters, '<', ']'), with code page 1250 output and with UTF-8 output.
-    kStopValue1250 = 1 << 3,
-    kStopValueUtf8 = 1 << 4,
+    StopValue1250 = 1 << 3,
+    StopValueUtf8 = 1 << 4,
     // Bytes that stop the copying of a comment or CDATA section (control characters).
-    kStopChecked1250 = 1 << 5,
-    kStopCheckedUtf8 = 1 << 6,
+    StopChecked1250 = 1 << 5,
+    StopCheckedUtf8 = 1 << 6,
     // Bytes that stop the copying of a processing instruction or DOCTYPE.
-    kStopPlain1250 = 1 << 7,
+    StopPlain1250 = 1 << 7,
     // Name characters below 0x80.
-    kNameAscii = 1 << 8,
+    AsciiNameChar = 1 << 8,
 };
 
 constexpr std::array<std::uint16_t, 256> BuildClasses() {
@@ -42,29 +42,29 @@ constexpr std::array<std::uint16_t, 256> BuildClasses() {
         const bool letter = (b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z');
         const bool digit = b >= '0' && b <= '9';
         if (letter || b == '_' || b == ':' || b >= 0x80) {
-            f |= kNameStart | kName;
+            f |= NameStartChar | NameChar;
         }
         if (digit || b == '-' || b == '.') {
-            f |= kName;
+            f |= NameChar;
         }
-        if ((f & kName) && b < 0x80) {
-            f |= kNameAscii;
+        if ((f & NameChar) && b < 0x80) {
+            f |= AsciiNameChar;
         }
         if (b == ' ' || b == '\t' || b == '\r' || b == '\n') {
-            f |= kSpace;
+            f |= SpaceChar;
         }
         const bool control = b < 0x20 && b != '\t';
         if (control || b == '&' || b == '<' || b == ']') {
-            f |= kStopValue1250 | kStopValueUtf8;
+            f |= StopValue1250 | StopValueUtf8;
         }
         if (control && b != '\r' && b != '\n') {
-            f |= kStopChecked1250 | kStopCheckedUtf8;
+            f |= StopChecked1250 | StopCheckedUtf8;
         }
         if (b >= 0x80) {
-            f |= kStopValue1250 | kStopChecked1250 | kStopPlain1250;
+            f |= StopValue1250 | StopChecked1250 | StopPlain1250;
         }
         if (b == 0xEF) { // first byte of U+FFFE and U+FFFF
-            f |= kStopValueUtf8 | kStopCheckedUtf8;
+            f |= StopValueUtf8 | StopCheckedUtf8;
         }
         t[b] = f;
     }
@@ -101,7 +101,7 @@ inline const unsigned char* SkipPlain(const unsigned char* p, const unsigned cha
 }
 
 // The first byte at or after p that stops the copying of a text or attribute value (see
-// kStopValue1250 and kStopValueUtf8), or that equals extra. Needs such a byte before the end of
+// StopValue1250 and StopValueUtf8), or that equals extra. Needs such a byte before the end of
 // readable memory (the reader's buffer ends with a NUL) and may read up to 15 bytes beyond it.
 inline const unsigned char* FindValueStop(const unsigned char* p, bool utf8, unsigned char extra) {
 #if defined(__SSE2__)
@@ -129,7 +129,7 @@ inline const unsigned char* FindValueStop(const unsigned char* p, bool utf8, uns
         }
     }
 #else
-    const std::uint16_t mask = utf8 ? kStopValueUtf8 : kStopValue1250;
+    const std::uint16_t mask = utf8 ? StopValueUtf8 : StopValue1250;
     while (!(Classes[*p] & mask) && *p != extra) {
         ++p;
     }
@@ -137,7 +137,7 @@ inline const unsigned char* FindValueStop(const unsigned char* p, bool utf8, uns
 #endif
 }
 
-// The end of the run of name bytes (kName) at p; ascii tells whether all of them are below 0x80.
+// The end of the run of name bytes (NameChar) at p; ascii tells whether all of them are below 0x80.
 // Needs a byte that is not a name byte before the end of readable memory (the reader's buffer
 // ends with a NUL) and may read up to 15 bytes beyond it.
 inline const unsigned char* ScanNameBytes(const unsigned char* p, bool& ascii) {
@@ -170,12 +170,12 @@ inline const unsigned char* ScanNameBytes(const unsigned char* p, bool& ascii) {
     }
 #else
     ascii = true;
-    while (Classes[*p] & kNameAscii) {
+    while (Classes[*p] & AsciiNameChar) {
         ++p;
     }
-    if (Classes[*p] & kName) {
+    if (Classes[*p] & NameChar) {
         ascii = false;
-        while (Classes[*p] & kName) {
+        while (Classes[*p] & NameChar) {
             ++p;
         }
     }
@@ -195,7 +195,7 @@ inline std::string L(const char* utf8) {
 }
 
 inline std::string Hex(unsigned value) {
-    static const char Digits[] = "0123456789ABCDEF";
+    static constexpr char Digits[] = "0123456789ABCDEF";
     std::string s = "0x";
     s += Digits[(value >> 4) & 0xF];
     s += Digits[value & 0xF];

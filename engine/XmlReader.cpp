@@ -75,7 +75,7 @@ std::size_t XmlReader::ScanName(std::size_t i, bool& ascii) {
 std::size_t XmlReader::SkipSpace(std::size_t i) {
     for (;;) {
         const char* d = buf_.data();
-        while (ClassOf(d[i]) & kSpace) {
+        while (ClassOf(d[i]) & SpaceChar) {
             ++i;
         }
         if (i < len_ || !More()) {
@@ -124,7 +124,7 @@ bool XmlReader::ReadContent(XmlReaderToken& token) {
             if (options_.skipBlankText) {
                 const char* d = buf_.data();
                 std::size_t i = pos_;
-                while (ClassOf(d[i]) & kSpace) {
+                while (ClassOf(d[i]) & SpaceChar) {
                     ++i;
                 }
                 if (i < len_ && d[i] == '<') {
@@ -172,7 +172,7 @@ bool XmlReader::ReadText(XmlReaderToken& token) {
     const std::size_t end = next == npos ? len_ : next;
     if (options_.skipBlankText) {
         std::size_t i = pos_;
-        while (i < end && (ClassOf(buf_[i]) & kSpace)) {
+        while (i < end && (ClassOf(buf_[i]) & SpaceChar)) {
             ++i;
         }
         if (i == end) {
@@ -188,7 +188,7 @@ bool XmlReader::ReadText(XmlReaderToken& token) {
 
 bool XmlReader::ReadElementOpen(XmlReaderToken& token) {
     const std::size_t nameStart = pos_ + 1;
-    if (!(ClassOf(buf_[nameStart]) & kNameStart)) {
+    if (!(ClassOf(buf_[nameStart]) & NameStartChar)) {
         FailCharacter(nameStart, L("nazwa elementu nie zaczyna się od dozwolonego znaku"));
     }
     bool ascii = false;
@@ -197,7 +197,7 @@ bool XmlReader::ReadElementOpen(XmlReaderToken& token) {
         FailUnexpectedEnd();
     }
     const char c = buf_[nameEnd];
-    if (!(ClassOf(c) & kSpace) && c != '/' && c != '>') {
+    if (!(ClassOf(c) & SpaceChar) && c != '/' && c != '>') {
         FailCharacter(nameEnd, c == '<' ? L("znak < wewnątrz znacznika")
                                         : L("niedozwolony znak w znaczniku elementu"));
     }
@@ -264,7 +264,7 @@ bool XmlReader::ReadStartTag(XmlReaderToken& token) {
 
 void XmlReader::ReadAttribute(XmlReaderToken& token, TokenKind kind) {
     const std::size_t nameStart = pos_;
-    if (!(ClassOf(buf_[nameStart]) & kNameStart)) {
+    if (!(ClassOf(buf_[nameStart]) & NameStartChar)) {
         FailCharacter(nameStart, L("nazwa atrybutu nie zaczyna się od dozwolonego znaku"));
     }
     bool ascii = false;
@@ -349,7 +349,7 @@ bool XmlReader::ReadInstruction(XmlReaderToken& token) {
     if (!Ensure(targetStart)) {
         FailUnexpectedEnd();
     }
-    if (!(ClassOf(buf_[targetStart]) & kNameStart)) {
+    if (!(ClassOf(buf_[targetStart]) & NameStartChar)) {
         FailCharacter(targetStart, L("nazwa instrukcji nie zaczyna się od dozwolonego znaku"));
     }
     const std::size_t targetEnd = ScanName(targetStart);
@@ -357,7 +357,7 @@ bool XmlReader::ReadInstruction(XmlReaderToken& token) {
         FailUnexpectedEnd();
     }
     const char c = buf_[targetEnd];
-    if (!(ClassOf(c) & kSpace) && c != '?') {
+    if (!(ClassOf(c) & SpaceChar) && c != '?') {
         FailCharacter(targetEnd, L("niedozwolony znak w instrukcji"));
     }
     const std::string_view target(buf_.data() + targetStart, targetEnd - targetStart);
@@ -381,7 +381,7 @@ bool XmlReader::ReadInstruction(XmlReaderToken& token) {
         FailUnexpectedEnd();
     }
     std::size_t valueStart = targetEnd;
-    while (valueStart < close && (ClassOf(buf_[valueStart]) & kSpace)) {
+    while (valueStart < close && (ClassOf(buf_[valueStart]) & SpaceChar)) {
         ++valueStart;
     }
     tokenLine_ = LineAt(close + 1);
@@ -524,7 +524,7 @@ void XmlReader::ReadEntityDeclaration(std::size_t& i) {
         i = SkipDeclaration(j + 1);
         return;
     }
-    if (!(ClassOf(buf_[j]) & kNameStart)) {
+    if (!(ClassOf(buf_[j]) & NameStartChar)) {
         FailCharacter(j, L("nazwa encji nie zaczyna się od dozwolonego znaku"));
     }
     const std::size_t nameEnd = ScanName(j);
@@ -575,7 +575,7 @@ bool XmlReader::ReadElementClose(XmlReaderToken& token) {
     if (!Ensure(nameStart)) {
         FailUnexpectedEnd();
     }
-    if (!(ClassOf(buf_[nameStart]) & kNameStart)) {
+    if (!(ClassOf(buf_[nameStart]) & NameStartChar)) {
         FailCharacter(nameStart, L("nazwa elementu nie zaczyna się od dozwolonego znaku"));
     }
     bool ascii = false;

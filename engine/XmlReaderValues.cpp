@@ -43,13 +43,13 @@ std::uint16_t XmlReader::StopMask(SpanKind kind) const {
     switch (kind) {
     case SpanKind::Text:
     case SpanKind::Attribute:
-        return utf8 ? kStopValueUtf8 : kStopValue1250;
+        return utf8 ? StopValueUtf8 : StopValue1250;
     case SpanKind::Checked:
-        return utf8 ? kStopCheckedUtf8 : kStopChecked1250;
+        return utf8 ? StopCheckedUtf8 : StopChecked1250;
     case SpanKind::Plain:
         break;
     }
-    return utf8 ? 0 : kStopPlain1250;
+    return utf8 ? 0 : StopPlain1250;
 }
 
 std::string_view XmlReader::Value(std::size_t begin, std::size_t end, SpanKind kind) {
@@ -170,10 +170,10 @@ const unsigned char* XmlReader::AppendReference(const unsigned char* p, const un
         return AppendCharacterReference(p + 2, end, out, depth, where);
     }
     const unsigned char* q = p + 1;
-    if (q >= end || !(Classes[*q] & kNameStart)) {
+    if (q >= end || !(Classes[*q] & NameStartChar)) {
         FailCharacter(where, L("błędne odwołanie do encji"));
     }
-    while (q < end && (Classes[*q] & kName)) {
+    while (q < end && (Classes[*q] & NameChar)) {
         ++q;
     }
     if (q >= end || *q != ';') {

@@ -23,6 +23,7 @@ void TF_GML_E_Kavel::InstallGridRules() {
                 look.alignment =
                     (IsCentredColumn(grid, col) ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter;
             });
+        view->Model().SetEditRule([grid = name](int col, int row) { return CanEditCell(grid, col, row); });
     }
 }
 

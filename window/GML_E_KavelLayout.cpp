@@ -27,7 +27,7 @@ namespace window {
 
 namespace {
 
-const QColor kPanelText(0x08, 0x37, 0x72);
+const QColor PanelText(0x08, 0x37, 0x72);
 
 AlignPanel* NewPanel(QWidget* parent, const QString& name, int width, int height) {
     auto* panel = new AlignPanel(parent);
@@ -121,7 +121,7 @@ void TF_GML_E_Kavel::CreateComponents() {
     windowFont.setPixelSize(13);
     setFont(windowFont);
     QPalette pal = palette();
-    pal.setColor(QPalette::WindowText, kPanelText);
+    pal.setColor(QPalette::WindowText, PanelText);
     setPalette(pal);
 
     AdvPanel1 = NewPanel(this, QStringLiteral("AdvPanel1"), DesignWidth, DesignHeight - 21);
@@ -308,9 +308,9 @@ void TF_GML_E_Kavel::UpdateClock() {
 }
 
 void TF_GML_E_Kavel::PlaceChildren() {
-    constexpr int statusHeight = 21;
-    AdvPanel1->setGeometry(0, 0, width(), std::max(height() - statusHeight, 0));
-    StatusBar->setGeometry(0, std::max(height() - statusHeight, 0), width(), statusHeight);
+    constexpr int StatusHeight = 21;
+    AdvPanel1->setGeometry(0, 0, width(), std::max(height() - StatusHeight, 0));
+    StatusBar->setGeometry(0, std::max(height() - StatusHeight, 0), width(), StatusHeight);
     AdvPanel1->Realign();
 }
 

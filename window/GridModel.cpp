@@ -96,7 +96,7 @@ Qt::ItemFlags GridModel::flags(const QModelIndex& index) const {
         return Qt::NoItemFlags;
     }
     Qt::ItemFlags result = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    if (grid_.HasCheckBox(index.column(), index.row() + 1)) {
+    if (MayChange(index.column(), index.row() + 1)) {
         result |= Qt::ItemIsUserCheckable;
     }
     return result;
@@ -109,11 +109,15 @@ bool GridModel::setData(const QModelIndex& index, const QVariant& value, int rol
     const int col = index.column();
     const int row = index.row() + 1;
     const bool checked = value.toInt() == Qt::Checked;
-    if (!grid_.SetChecked(col, row, checked)) {
+    if (!MayChange(col, row) || !grid_.SetChecked(col, row, checked)) {
         return false;
     }
     emit CheckBoxClicked(col, row, checked);
     return true;
+}
+
+bool GridModel::MayChange(int col, int row) const {
+    return grid_.HasCheckBox(col, row) && (!editRule_ || editRule_(col, row));
 }
 
 void GridModel::OnGridReset() {

@@ -35,6 +35,10 @@ public:
 
     // Installs the rule that colours and aligns cells (the header row included).
     void SetLookRule(LookRule rule);
+    // The rule of the cells (col, row in grid coordinates) whose check box the user may change;
+    // without one, every check box may be changed.
+    using EditRule = std::function<bool(int col, int row)>;
+    void SetEditRule(EditRule rule) { editRule_ = std::move(rule); }
     // While locked, the user cannot change check boxes (an engine operation runs).
     void SetLocked(bool locked) { locked_ = locked; }
 
@@ -54,6 +58,8 @@ signals:
     void CheckBoxClicked(int col, int gridRow, bool checked);
 
 private:
+    // Whether the user may change the check box of grid cell (col, row).
+    bool MayChange(int col, int row) const;
     void FlushChanges();
 
     engine::StringGrid& grid_;
@@ -62,6 +68,7 @@ private:
     int rows_;
     int cols_;
     LookRule lookRule_;
+    EditRule editRule_;
     bool locked_ = false;
     // Changed cells are reported to the view once per pass of the event loop, not per cell:
     // an engine filling a million cells outside a batch update must not emit a million signals.

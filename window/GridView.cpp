@@ -23,7 +23,7 @@ namespace window {
 
 namespace {
 
-const QColor kTextColour(0x08, 0x37, 0x72);
+const QColor TextColour(0x08, 0x37, 0x72);
 
 bool IsBlank(QChar c) {
     return c == u' ' || c == u'\t';
@@ -379,9 +379,9 @@ GridView::GridView(engine::StringGrid& grid, const QString& name, QWidget* paren
     cellFont.setPixelSize(12);
     setFont(cellFont);
     QPalette pal = palette();
-    pal.setColor(QPalette::Text, kTextColour);
+    pal.setColor(QPalette::Text, TextColour);
     pal.setColor(QPalette::Highlight, QColor(0xF1, 0xC1, 0x5E));
-    pal.setColor(QPalette::HighlightedText, kTextColour);
+    pal.setColor(QPalette::HighlightedText, TextColour);
     // A flat window colour of its own: a styled panel around the grid has a gradient, whose
     // colour the style would take as black for the grid lines.
     pal.setColor(QPalette::Window, QColor(0xF0, 0xF0, 0xF0));
@@ -484,15 +484,15 @@ void GridView::scrollContentsBy(int dx, int dy) {
 }
 
 int GridView::RowLineAt(int y) const {
-    constexpr int grip = 2;
+    constexpr int Grip = 2;
     const int row = rowAt(y);
     if (row >= 0) {
         const int bottom = rowViewportPosition(row) + rowHeight(row);
-        if (std::abs(y - bottom) <= grip) {
+        if (std::abs(y - bottom) <= Grip) {
             return row;
         }
         const int top = rowViewportPosition(row);
-        if (row > 0 && std::abs(y - top) <= grip) {
+        if (row > 0 && std::abs(y - top) <= Grip) {
             return row - 1;
         }
     }

@@ -28,11 +28,11 @@ std::string HelpFolder() {
 }
 
 std::string PrepareHelpFile(std::string_view programDir, std::string_view helpFolder) {
-    const std::string source = InFolder(programDir, HelpFileName);
+    std::string source = InFolder(programDir, HelpFileName);
     if (helpFolder.empty() || !platform::DirectoryExists(helpFolder)) {
         return source;
     }
-    const std::string copy = InFolder(helpFolder, HelpFileName);
+    std::string copy = InFolder(helpFolder, HelpFileName);
     // A copy that broke off midway is still opened; the viewer shows what it can.
     CopyFileStream(source, copy);
     return copy;

@@ -69,7 +69,9 @@ struct IconvHandle {
     }
     IconvHandle(const IconvHandle&) = delete;
     IconvHandle& operator=(const IconvHandle&) = delete;
-    bool valid() const { return cd != reinterpret_cast<iconv_t>(-1); }
+    bool valid() const {
+        return cd != reinterpret_cast<iconv_t>(-1);
+    } // NOLINT(performance-no-int-to-ptr): iconv's failure value
 };
 
 // Runs iconv over one input; returns false when any of it could not be converted.

@@ -59,7 +59,7 @@ std::pair<std::string, std::string> SplitNative(const std::string& path) {
 // A UTF-8 name with every letter in lower case, as a file system that ignores letter case
 // compares names. Bytes that are no valid UTF-8 stay as they are.
 std::u32string FoldedName(std::string_view utf8) {
-    static const locale_t unicode = ::newlocale(LC_CTYPE_MASK, "C.UTF-8", nullptr);
+    static const locale_t Unicode = ::newlocale(LC_CTYPE_MASK, "C.UTF-8", nullptr);
     std::u32string folded;
     const auto* p = reinterpret_cast<const unsigned char*>(utf8.data());
     const auto* end = p + utf8.size();
@@ -75,8 +75,8 @@ std::u32string FoldedName(std::string_view utf8) {
         }
         if (c < 0x80) {
             c = (c >= 'A' && c <= 'Z') ? c + 32 : c;
-        } else if (c < 0x110000u && unicode != nullptr) {
-            c = static_cast<char32_t>(::towlower_l(static_cast<wint_t>(c), unicode));
+        } else if (c < 0x110000u && Unicode != nullptr) {
+            c = static_cast<char32_t>(::towlower_l(static_cast<wint_t>(c), Unicode));
         }
         folded += c;
         p += length;

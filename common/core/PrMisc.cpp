@@ -77,7 +77,7 @@ std::string_view ExtensionOf(std::string_view path) {
 
 // Lower-case map of code page 1250, made from the character classes of the C library.
 const std::array<unsigned char, 256>& LowerTable() {
-    static const std::array<unsigned char, 256> table = [] {
+    static const std::array<unsigned char, 256> Table = [] {
         std::array<unsigned char, 256> t{};
         locale_t loc = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(nullptr));
         for (unsigned b = 0; b < 256; ++b) {
@@ -103,7 +103,7 @@ const std::array<unsigned char, 256>& LowerTable() {
         }
         return t;
     }();
-    return table;
+    return Table;
 }
 
 } // namespace
@@ -214,7 +214,7 @@ ShortText FileDir(std::string_view fileName) {
 }
 
 ShortText FileExtNoDot(std::string_view fileName) {
-    const ShortText ext = FileNamePart(3, fileName);
+    ShortText ext = FileNamePart(3, fileName);
     if (ext.size() <= 1) {
         return ext;
     }

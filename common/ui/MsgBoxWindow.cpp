@@ -235,21 +235,21 @@ void TF_TmsMsgBox::FormShow() {
     setFixedSize(client);
     AdvPanel1->setGeometry(0, 0, client.width(), client.height());
 
-    static const char* const sounds[] = {"dialog-warning", "dialog-error", "dialog-information",
+    static const char* const Sounds[] = {"dialog-warning", "dialog-error", "dialog-information",
                                          "dialog-question"};
     if (messageKind_ <= MsgKindQuestion) {
-        PlaySystemSound(sounds[messageKind_]);
+        PlaySystemSound(Sounds[messageKind_]);
     }
     CentreOverMainWindow(client);
     raise();
 }
 
 void TF_TmsMsgBox::ShowKind() {
-    static const QString captions[] = {QStringLiteral(" Uwaga ! "), QStringLiteral(" Błąd ! "),
+    static const QString Captions[] = {QStringLiteral(" Uwaga ! "), QStringLiteral(" Błąd ! "),
                                        QStringLiteral(" Informacja "), QStringLiteral(" Potwierdź "),
                                        QStringLiteral(" Czekaj ...")};
     if (messageKind_ <= MsgKindWait) {
-        setWindowTitle(captions[messageKind_]);
+        setWindowTitle(Captions[messageKind_]);
         frameCount_ = static_cast<std::uint8_t>(FramesOfKind()->size());
         DrawFrame(frameIndex_);
     } else {

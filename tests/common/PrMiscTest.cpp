@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/ptrace.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -303,7 +305,29 @@ TEST(Platform, SpecialFolderAndDebugger) {
         EXPECT_EQ(GetSpecialFolder(28), std::string(home) + "/.local/share");
     }
     EXPECT_EQ(GetSpecialFolder(12345), "");
-    EXPECT_FALSE(RunningUnderDebugger()); // the tests never run under a tracer in CI
+}
+
+// A child process sees no debugger until it asks its parent to trace it, and then sees one. (A
+// child is not traced when its parent is, so this holds under a debugger too.)
+TEST(Platform, DebuggerSeenOnlyWhenTraced) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (RunningUnderDebugger()) {
+            ::_exit(1);
+        }
+        if (::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) {
+            ::_exit(3); // tracing is not allowed here
+        }
+        ::_exit(RunningUnderDebugger() ? 0 : 2);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 3) {
+        GTEST_SKIP() << "no ptrace on this machine";
+    }
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: seen before tracing, 2: not seen while traced";
 }
 
 } // namespace

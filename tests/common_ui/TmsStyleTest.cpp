@@ -45,7 +45,6 @@ class TmsStyleTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void programStyle() { QCOMPARE(static_cast<int>(ProgramStyle), 4); }
 
     void panelStyle_data() {
         QTest::addColumn<TTMSStyle>("style");

@@ -26,7 +26,7 @@ public:
 
     void InfoAddLine(std::string_view line) override {
         ConsoleHost::InfoAddLine(line);
-        static const std::vector<std::pair<std::string, std::string>> stages = {
+        static const std::vector<std::pair<std::string, std::string>> Stages = {
             {"Odczyt pliku GML ... czekaj", "listing"},
             {"Tworzenie tabeli linia-pozycja ... czekaj", "range_table"},
             {"Zapis tabeli linia-pozycja ... czekaj", "range_table_save"},
@@ -34,7 +34,7 @@ public:
             {cp::Cp1250FromUtf8("Analiza raportu błędów ... czekaj"), "report_parse_and_cache"},
             {cp::Cp1250FromUtf8("Odczyt raportu błędów ... czekaj"), "report_load_and_fill"},
         };
-        for (const auto& [text, stage] : stages) {
+        for (const auto& [text, stage] : Stages) {
             if (line == text) {
                 context_.Stage(stage);
                 return;

@@ -32,7 +32,10 @@ public:
     }
     // Uniform in [0, n).
     std::uint64_t Below(std::uint64_t n) { return n == 0 ? 0 : Next() % n; }
-    int Int(int lo, int hi) { return lo + static_cast<int>(Below(static_cast<std::uint64_t>(hi - lo + 1))); }
+    int Int(int lo, int hi) {
+        return lo +
+               static_cast<int>(Below(static_cast<std::uint64_t>(hi) - static_cast<std::uint64_t>(lo) + 1));
+    }
 
 private:
     std::uint64_t state_;
@@ -284,7 +287,7 @@ std::uint64_t ParseSize(const std::string& s) {
             break;
         case 'm':
         case 'M':
-            mult = 1024 * 1024;
+            mult = std::uint64_t{1024} * 1024;
             break;
         case 'g':
         case 'G':
