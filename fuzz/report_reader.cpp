@@ -30,8 +30,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckingSink sink;
     engine::ParseReportText(text, sink);
 
-    std::vector<std::string_view> expected;
-    engine::ForEachTextLine(text, [&](std::string_view line) { expected.push_back(line); });
+    // Copies: a line may point into a blanked copy of the text that lives only for the call.
+    std::vector<std::string> expected;
+    engine::ForEachTextLine(text, [&](std::string_view line) { expected.emplace_back(line); });
     const int fd = ::memfd_create("report", MFD_CLOEXEC);
     if (fd < 0) {
         return 0;
