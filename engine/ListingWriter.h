@@ -57,8 +57,8 @@ public:
     void Close();
 
 private:
-    static constexpr std::size_t BufferSize = std::size_t{1} << 20;
-    static constexpr std::size_t BufferCount = 4;
+    static constexpr std::size_t BufferSize = std::size_t{256} << 10;
+    static constexpr std::size_t BufferCount = 8;
 
     struct Block {
         char* data;

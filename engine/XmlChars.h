@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -181,6 +182,61 @@ inline const unsigned char* ScanNameBytes(const unsigned char* p, bool& ascii) {
     }
     return p;
 #endif
+}
+
+// The first byte at or after p that is not a blank, tab, CR or LF. Needs such a byte before the
+// end of readable memory (the reader's buffer ends with a NUL) and may read up to 15 bytes
+// beyond it.
+inline const char* SkipSpaceBytes(const char* p) {
+#if defined(__SSE2__)
+    const __m128i blank = _mm_set1_epi8(' ');
+    const __m128i tab = _mm_set1_epi8('\t');
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i lf = _mm_set1_epi8('\n');
+    for (;; p += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const __m128i space = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, blank), _mm_cmpeq_epi8(v, tab)),
+                                           _mm_or_si128(_mm_cmpeq_epi8(v, cr), _mm_cmpeq_epi8(v, lf)));
+        const auto spaces = static_cast<unsigned>(_mm_movemask_epi8(space));
+        if (spaces != 0xFFFF) {
+            return p + __builtin_ctz(~spaces);
+        }
+    }
+#else
+    while (Classes[static_cast<unsigned char>(*p)] & SpaceChar) {
+        ++p;
+    }
+    return p;
+#endif
+}
+
+// a == b, without a library call for the short texts that names are.
+inline bool SameBytes(std::string_view a, std::string_view b) {
+    const std::size_t n = a.size();
+    if (n != b.size()) {
+        return false;
+    }
+    const char* p = a.data();
+    const char* q = b.data();
+    if (n < 8) {
+        for (std::size_t i = 0; i < n; ++i) {
+            if (p[i] != q[i]) {
+                return false;
+            }
+        }
+        return true;
+    }
+    auto word = [](const char* at) {
+        std::uint64_t w = 0;
+        std::memcpy(&w, at, 8);
+        return w;
+    };
+    for (std::size_t i = 0; i + 8 < n; i += 8) {
+        if (word(p + i) != word(q + i)) {
+            return false;
+        }
+    }
+    return word(p + n - 8) == word(q + n - 8);
 }
 
 // True for the characters that XML allows in a document.

@@ -3,6 +3,7 @@
 #include "engine/XmlReader.h"
 
 #include "engine/XmlChars.h"
+#include "engine/XmlReaderLines.h"
 
 #include <cstring>
 
@@ -123,10 +124,7 @@ bool XmlReader::ReadContent(XmlReaderToken& token) {
         if (buf_[pos_] != '<') {
             if (options_.skipBlankText) {
                 const char* d = buf_.data();
-                std::size_t i = pos_;
-                while (ClassOf(d[i]) & SpaceChar) {
-                    ++i;
-                }
+                const auto i = static_cast<std::size_t>(SkipSpaceBytes(d + pos_) - d);
                 if (i < len_ && d[i] == '<') {
                     pos_ = i; // blank text between tags
                     continue;
@@ -207,6 +205,7 @@ bool XmlReader::ReadElementOpen(XmlReaderToken& token) {
     }
     stackStarts_.push_back(stackNames_.size());
     stackNames_.append(buf_.data() + nameStart, nameEnd - nameStart);
+    stackAscii_.push_back(ascii ? 1 : 0);
     openCount_ = static_cast<int>(stackStarts_.size());
     tokenLine_ = LineAt(nameEnd);
     token.kind = TokenKind::tkElementOpen;
@@ -227,7 +226,8 @@ bool XmlReader::ReadStartTag(XmlReaderToken& token) {
     if (c == '>') {
         tokenLine_ = LineAt(i);
         token.kind = TokenKind::tkElementHeadEnd;
-        token.name = NameText(std::string_view(stackNames_).substr(stackStarts_.back()), name_);
+        const std::string_view top = std::string_view(stackNames_).substr(stackStarts_.back());
+        token.name = stackAscii_.back() != 0 ? top : NameText(top, name_);
         token.value = {};
         openCount_ = static_cast<int>(stackStarts_.size());
         pos_ = i + 1;
@@ -243,10 +243,12 @@ bool XmlReader::ReadStartTag(XmlReaderToken& token) {
         }
         tokenLine_ = LineAt(i + 1);
         popped_.assign(stackNames_, stackStarts_.back());
+        const bool ascii = stackAscii_.back() != 0;
         stackNames_.resize(stackStarts_.back());
         stackStarts_.pop_back();
+        stackAscii_.pop_back();
         token.kind = TokenKind::tkElementEmptyEnd;
-        token.name = NameText(popped_, name_);
+        token.name = ascii ? std::string_view(popped_) : NameText(popped_, name_);
         token.value = {};
         openCount_ = static_cast<int>(stackStarts_.size());
         pos_ = i + 2;
@@ -592,12 +594,13 @@ bool XmlReader::ReadElementClose(XmlReaderToken& token) {
         FailStructure(i, L("znacznik zamykający </") + Quoted(raw) + L("> bez otwartego elementu"));
     }
     const std::string_view top = std::string_view(stackNames_).substr(stackStarts_.back());
-    if (raw != top) {
+    if (!SameBytes(raw, top)) {
         FailStructure(i, L("znacznik zamykający </") + Quoted(raw) + L("> nie pasuje do elementu <") +
                              Quoted(top) + ">");
     }
     stackNames_.resize(stackStarts_.back());
     stackStarts_.pop_back();
+    stackAscii_.pop_back();
     openCount_ = static_cast<int>(stackStarts_.size());
     tokenLine_ = LineAt(i);
     token.kind = TokenKind::tkElementClose;

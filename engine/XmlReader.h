@@ -201,7 +201,9 @@ private:
     bool StartsWith(std::size_t at, std::string_view s);
 
     // Line counting without a call per character: lines are counted lazily up to a position.
+    // (inline in XmlReaderLines.h)
     std::int64_t LineAt(std::size_t index);
+    std::int64_t LineBehind(std::size_t index) const;
     std::int64_t LineAtEnd();
     void CountTo(std::size_t end);
     void Advance(std::size_t index);
@@ -288,6 +290,7 @@ private:
     // Open elements: their names one after another, and where each begins.
     std::string stackNames_;
     std::vector<std::size_t> stackStarts_;
+    std::vector<std::uint8_t> stackAscii_; // 1 for each open element whose name is all ASCII
     bool declarationOpen_ = false;
     bool rootSeen_ = false;
     std::string declarationName_;

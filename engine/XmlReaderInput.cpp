@@ -94,6 +94,7 @@ void XmlReader::Open(std::unique_ptr<Source> source, std::optional<cp::Encoding>
     prevCr_ = false;
     stackNames_.clear();
     stackStarts_.clear();
+    stackAscii_.clear();
     declarationOpen_ = rootSeen_ = false;
     openCount_ = 0;
     tokenLine_ = 0;

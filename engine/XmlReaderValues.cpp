@@ -18,13 +18,18 @@ std::string_view XmlReader::NameText(std::string_view raw, std::string& storage)
     const char* p = raw.data();
     const char* end = p + raw.size();
     std::uint64_t high = 0;
-    for (; end - p >= 8; p += 8) {
+    if (end - p >= 8) {
         std::uint64_t word = 0;
-        std::memcpy(&word, p, 8);
+        for (; end - p > 8; p += 8) {
+            std::memcpy(&word, p, 8);
+            high |= word;
+        }
+        std::memcpy(&word, end - 8, 8); // the last eight, overlapping what was seen
         high |= word;
-    }
-    for (; p < end; ++p) {
-        high |= static_cast<unsigned char>(*p);
+    } else {
+        for (; p < end; ++p) {
+            high |= static_cast<unsigned char>(*p);
+        }
     }
     if ((high & 0x8080808080808080ull) == 0) {
         return raw;
