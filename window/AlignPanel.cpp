@@ -222,17 +222,17 @@ void Splitter::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     painter.fillRect(rect(), palette().brush(QPalette::Window));
     // A grip of raised dots in the middle of the bar shows where it can be taken.
-    constexpr int dots = 9;
-    constexpr int step = 4;
+    constexpr int Dots = 9;
+    constexpr int Step = 4;
     const bool across = orientation_ == Qt::Horizontal;
     const int length = across ? width() : height();
     const int thickness = across ? height() : width();
-    const int first = (length - (dots - 1) * step) / 2 - 1;
+    const int first = (length - (Dots - 1) * Step) / 2 - 1;
     const int middle = (thickness - 2) / 2;
     const QColor shadow = palette().color(QPalette::Dark);
     const QColor light = palette().color(QPalette::Light);
-    for (int i = 0; i < dots; ++i) {
-        const int along = first + i * step;
+    for (int i = 0; i < Dots; ++i) {
+        const int along = first + i * Step;
         const QPoint at = across ? QPoint(along, middle) : QPoint(middle, along);
         painter.fillRect(QRect(at + QPoint(1, 1), QSize(2, 2)), light);
         painter.fillRect(QRect(at, QSize(2, 2)), shadow);

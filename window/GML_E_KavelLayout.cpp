@@ -51,8 +51,8 @@ QPushButton* NewButton(QWidget* parent, const QString& name, const QString& text
 
 // The help button's picture: a white question mark on a blue disc, 20 pixels across.
 QIcon HelpPicture() {
-    constexpr int size = 20;
-    QPixmap pixmap(size, size);
+    constexpr int Size = 20;
+    QPixmap pixmap(Size, Size);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
@@ -61,14 +61,14 @@ QIcon HelpPicture() {
     disc.setColorAt(1.0, QColor(0x1C, 0x55, 0xB8));
     p.setPen(QPen(QColor(0x12, 0x3C, 0x86), 1.0));
     p.setBrush(disc);
-    p.drawEllipse(QRectF(0.5, 0.5, size - 1, size - 1));
+    p.drawEllipse(QRectF(0.5, 0.5, Size - 1, Size - 1));
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(15);
     font.setBold(true);
     QPainterPath mark;
     mark.addText(0, 0, font, QStringLiteral("?"));
     const QRectF box = mark.boundingRect();
-    mark.translate(size / 2.0 - box.center().x(), size / 2.0 - box.center().y());
+    mark.translate(Size / 2.0 - box.center().x(), Size / 2.0 - box.center().y());
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::white);
     p.drawPath(mark);

@@ -69,9 +69,8 @@ struct IconvHandle {
     }
     IconvHandle(const IconvHandle&) = delete;
     IconvHandle& operator=(const IconvHandle&) = delete;
-    bool valid() const {
-        return cd != reinterpret_cast<iconv_t>(-1);
-    } // NOLINT(performance-no-int-to-ptr): iconv's failure value
+    // (iconv_t)-1 is iconv's failure value.
+    bool valid() const { return cd != reinterpret_cast<iconv_t>(-1); } // NOLINT(performance-no-int-to-ptr)
 };
 
 // Runs iconv over one input; returns false when any of it could not be converted.

@@ -108,7 +108,10 @@ std::optional<std::string> FindFileIgnoringCase(std::string_view cp1250Path) {
     std::vector<std::string> twins;
     while (const dirent* entry = ::readdir(dir)) {
         const std::string candidate = entry->d_name;
-        if (FoldedName(candidate) == wanted && IsRegularFile(folder + "/" + candidate)) {
+        std::string candidatePath = folder;
+        candidatePath += '/';
+        candidatePath += candidate;
+        if (FoldedName(candidate) == wanted && IsRegularFile(candidatePath)) {
             twins.push_back(candidate);
         }
     }
@@ -166,7 +169,10 @@ void RemoveStaleTemps(const std::string& target) {
     }
     ::closedir(dir);
     for (const std::string& temp : stale) {
-        ::unlink((folder + "/" + temp).c_str());
+        std::string tempPath = folder;
+        tempPath += '/';
+        tempPath += temp;
+        ::unlink(tempPath.c_str());
     }
 }
 
