@@ -23,13 +23,9 @@ using testing_support::TempDir;
 using testing_support::WriteBytes;
 namespace fs = std::filesystem;
 
-std::string U(std::string_view utf8) {
-    return cp::Cp1250FromUtf8(utf8);
-}
+using testing_support::U;
 
-std::string Data(const std::string& name) {
-    return std::string(GK_TEST_DATA_DIR) + "/report/" + name;
-}
+using testing_support::ReportDataPath;
 
 // All cells of a grid's data rows with the check-box states, for comparing two fills.
 std::vector<std::string> GridDump(const engine::StringGrid& grid) {
@@ -69,8 +65,8 @@ struct Analysis {
 
     explicit Analysis(const std::string& name = "dzialki") {
         base = dir.File(name);
-        fs::copy_file(Data("dzialki.csv"), base + ".csv");
-        fs::copy_file(Data("dzialki.gml"), base + ".gml");
+        fs::copy_file(ReportDataPath("dzialki.csv"), base + ".csv");
+        fs::copy_file(ReportDataPath("dzialki.gml"), base + ".gml");
         host.reportPath = base + ".csv";
     }
     void Run() { engine::FAnalizaClick(ws); }
@@ -304,7 +300,7 @@ TEST(FAnalizaClick, AMalformedGmlEndsTheCommandWithItsError) {
     EXPECT_TRUE(a.host.boxes.empty());
 
     // The files are closed: the next analysis, of a sound file, asks nothing and succeeds.
-    fs::copy_file(Data("dzialki.gml"), a.base + ".gml", fs::copy_options::overwrite_existing);
+    fs::copy_file(ReportDataPath("dzialki.gml"), a.base + ".gml", fs::copy_options::overwrite_existing);
     a.Run();
     EXPECT_TRUE(a.host.boxes.empty());
     EXPECT_EQ(a.ws.Br_CSV.RowCount(), 7);

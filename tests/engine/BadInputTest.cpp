@@ -32,12 +32,10 @@ using testing_support::TempDir;
 using testing_support::WriteBytes;
 namespace fs = std::filesystem;
 
-std::string U(std::string_view utf8) {
-    return cp::Cp1250FromUtf8(utf8);
-}
+using testing_support::U;
 
 std::string Fixture(const std::string& name) {
-    return ReadBytes(std::string(GK_TEST_DATA_DIR) + "/report/" + name);
+    return ReadBytes(testing_support::ReportDataPath(name));
 }
 
 constexpr int kTak = 3;

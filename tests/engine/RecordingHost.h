@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "common/core/CodePage.h"
 #include "engine/Host.h"
 
 #include <cstdint>
@@ -112,6 +113,16 @@ inline std::string ReadBytes(const std::string& path) {
     std::ostringstream s;
     s << in.rdbuf();
     return s.str();
+}
+
+// A code page 1250 text from UTF-8 source text.
+inline std::string U(std::string_view utf8) {
+    return cp::Cp1250FromUtf8(utf8);
+}
+
+// The path of a report fixture in tests/data/report.
+inline std::string ReportDataPath(const std::string& name) {
+    return std::string(GK_TEST_DATA_DIR) + "/report/" + name;
 }
 
 } // namespace testing_support

@@ -33,9 +33,7 @@ Rows GridRows(const engine::StringGrid& grid) {
     return rows;
 }
 
-std::string Data(const std::string& name) {
-    return std::string(GK_TEST_DATA_DIR) + "/report/" + name;
-}
+using testing_support::ReportDataPath;
 
 // A report and its analysis folder: the report is copied in as NAME.csv.
 struct ReportFixture {
@@ -46,7 +44,7 @@ struct ReportFixture {
 
     explicit ReportFixture(const std::string& source, const std::string& name = "dzialki") {
         base = dir.File(name);
-        std::filesystem::copy_file(Data(source), base + ".csv");
+        std::filesystem::copy_file(ReportDataPath(source), base + ".csv");
         host.reportPath = base + ".csv";
     }
     void Load() { engine::LoadErrorReport(ws, base); }

@@ -39,9 +39,7 @@ using Disk = std::map<std::string, std::string>; // file name in the folder -> i
 
 const char* const kMissing = "<missing>";
 
-std::string U(std::string_view utf8) {
-    return cp::Cp1250FromUtf8(utf8);
-}
+using testing_support::U;
 
 std::string Fixture(const std::string& ext) {
     return ReadBytes(std::string(GK_TEST_DATA_DIR) + "/report/dzialki" + ext);
