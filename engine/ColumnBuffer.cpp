@@ -15,11 +15,11 @@ constexpr std::size_t HugePage = std::size_t{2} << 20;
 // Huge pages are advised for mapped blocks unless GK_HUGE_PAGE_COLUMNS is "0": the switch lets a
 // benchmark compare both set-ups with one binary.
 bool AdviseHugePages() {
-    static const bool advise = [] {
+    static const bool Advise = [] {
         const char* v = std::getenv("GK_HUGE_PAGE_COLUMNS");
         return v == nullptr || std::string_view(v) != "0";
     }();
-    return advise;
+    return Advise;
 }
 
 void Advise(void* p, std::size_t bytes) {
