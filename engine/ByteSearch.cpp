@@ -14,7 +14,7 @@
 namespace engine {
 namespace {
 
-#if defined(__SSE2__)
+#if defined(__SSE2__) || defined(__x86_64__)
 // The candidate test of both vector paths: first and last byte of the needle at their places,
 // then the bytes between them.
 inline const char* CheckCandidates(std::uint32_t mask, const char* p, const std::string& needle) {
