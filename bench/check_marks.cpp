@@ -60,9 +60,7 @@ int main(int argc, char** argv) {
     }
     ws.Br_CSV.EndUpdate();
 
-    const auto click = [&ws, rows] {
-        engine::Br_CSVCheckBoxClick(ws, engine::ReportColumn::Check, rows, true);
-    };
+    const auto click = [&ws, rows] { engine::WriteCheckMarks(ws, rows); };
     const auto peerWrite = [&dir](const std::string& bytes) {
         const int fd = ::open((dir + "/peer.spr").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (fd >= 0) {

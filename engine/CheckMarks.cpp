@@ -18,7 +18,7 @@ std::string CheckMarksText(const StringGrid& reportGrid) {
     return text;
 }
 
-void Br_CSVCheckBoxClick(Workspace& ws, int /*col*/, int row, bool /*state*/) {
+void WriteCheckMarks(Workspace& ws, int row) {
     if (row == 0) {
         return;
     }
@@ -27,8 +27,7 @@ void Br_CSVCheckBoxClick(Workspace& ws, int /*col*/, int row, bool /*state*/) {
         return; // no report on screen: there is no file to keep the marks in
     }
     HourglassCursor hourglass(ws.host);
-    // The list is rebuilt from every box, the clicked one included, whatever state came with
-    // the event.
+    // The list is rebuilt from every box, the clicked one included.
     platform::WriteFileAtomically(ws.report.CheckMarks(), CheckMarksText(ws.Br_CSV));
 }
 

@@ -17,6 +17,6 @@ std::string CheckMarksText(const StringGrid& reportGrid);
 // of the report on screen (ws.report) from the states of all boxes, replacing the file
 // atomically. Nothing happens for the header row or when no report is on screen.
 // Throws FileCreateError when the file cannot be written; the grid keeps its ticks.
-void Br_CSVCheckBoxClick(Workspace& ws, int col, int row, bool state);
+void WriteCheckMarks(Workspace& ws, int row);
 
 } // namespace engine

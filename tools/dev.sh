@@ -22,6 +22,7 @@ case "${1:-}" in
   test)
     cmake --preset "$preset"
     cmake --build build -j "$jobs"
+    # Every test, clang-tidy's check of the house style (label "tidy") among them.
     ctest --test-dir build --output-on-failure -j "$jobs"
     # The same tests under AddressSanitizer and UndefinedBehaviorSanitizer, in a tree of their own
     # (about 7 minutes on 8 busy cores).

@@ -8,7 +8,7 @@ packages=(
   build-essential cmake g++ pkg-config git
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev googletest
-  clang-14 libclang-rt-14-dev clang-format
+  clang-14 libclang-rt-14-dev clang-format clang-tidy
   libcanberra-dev sound-theme-freedesktop
   fonts-liberation
   fp-utils

@@ -10,9 +10,9 @@
 
 namespace window {
 
-void Br_CSVCheckBoxClick(TF_GML_E_Kavel& window, int col, int row, bool state) {
+void Br_CSVCheckBoxClick(TF_GML_E_Kavel& window, int /*col*/, int row, bool /*state*/) {
     try {
-        engine::Br_CSVCheckBoxClick(window.Workspace(), col, row, state);
+        engine::WriteCheckMarks(window.Workspace(), row);
     } catch (const std::exception& e) {
         window.ShowError(FromCp1250(e.what()));
     }

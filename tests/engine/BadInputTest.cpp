@@ -243,8 +243,7 @@ void RunCase(const Case& c) {
             for (int row = 1; row < ws.Br_CSV.RowCount(); ++row) {
                 ws.Br_CSV.SetChecked(engine::ReportColumn::Check, row, row == 1);
             }
-            EXPECT_FALSE(
-                Attempt([&] { engine::Br_CSVCheckBoxClick(ws, engine::ReportColumn::Check, 1, true); }));
+            EXPECT_FALSE(Attempt([&] { engine::WriteCheckMarks(ws, 1); }));
             EXPECT_EQ(files.Read(".spr"), "1\r\n");
         }
     }

@@ -62,7 +62,7 @@ TEST_P(CheckMarksWrite, FileHoldsTheTickedRowsAndReadsBack) {
     for (const int r : c.clicks) {
         const bool state = !ws.Br_CSV.IsChecked(engine::ReportColumn::Check, r);
         ws.Br_CSV.SetChecked(engine::ReportColumn::Check, r, state);
-        engine::Br_CSVCheckBoxClick(ws, engine::ReportColumn::Check, r, state);
+        engine::WriteCheckMarks(ws, r);
     }
     const std::string spr = dir.File("obreb.spr");
     ASSERT_TRUE(std::filesystem::exists(spr));
@@ -101,7 +101,7 @@ TEST(CheckMarks, HeaderRowWritesNothing) {
     ws.report = engine::ReportFiles(dir.File("obreb.csv"));
     FillReportGrid(ws.Br_CSV, 3);
     ws.Br_CSV.SetChecked(engine::ReportColumn::Check, 2, true);
-    engine::Br_CSVCheckBoxClick(ws, engine::ReportColumn::Check, 0, true);
+    engine::WriteCheckMarks(ws, 0);
     EXPECT_FALSE(std::filesystem::exists(dir.File("obreb.spr")));
     EXPECT_TRUE(host.cursors.empty());
 }
@@ -117,7 +117,7 @@ TEST(CheckMarks, FileGoesBesideTheReportOnScreen) {
     host.reportPath = dir.File("inny.csv");
     WriteBytes(dir.File("inny.spr"), "1\r\n3\r\n");
     ws.Br_CSV.SetChecked(engine::ReportColumn::Check, 2, true);
-    engine::Br_CSVCheckBoxClick(ws, engine::ReportColumn::Check, 2, true);
+    engine::WriteCheckMarks(ws, 2);
     EXPECT_EQ(ReadBytes(dir.File("obreb.spr")), "2\r\n");
     EXPECT_EQ(ReadBytes(dir.File("inny.spr")), "1\r\n3\r\n"); // another report's marks stay
     EXPECT_EQ(host.cursors, (std::vector{engine::CursorShape::Hourglass, engine::CursorShape::Default}));
@@ -133,7 +133,7 @@ TEST(CheckMarks, NoReportOnScreenWritesNothing) {
     engine::Workspace ws(host);
     FillReportGrid(ws.Br_CSV, 3);
     ws.Br_CSV.SetChecked(engine::ReportColumn::Check, 1, true);
-    engine::Br_CSVCheckBoxClick(ws, engine::ReportColumn::Check, 1, true);
+    engine::WriteCheckMarks(ws, 1);
     EXPECT_TRUE(std::filesystem::is_empty(dir.Path()));
     std::filesystem::current_path(cwd);
 }
@@ -147,7 +147,7 @@ TEST(CheckMarks, MissingFolderThrowsAndKeepsTheTicks) {
     ws.report = engine::ReportFiles(dir.File("usuniety/obreb.csv"));
     FillReportGrid(ws.Br_CSV, 3);
     ws.Br_CSV.SetChecked(engine::ReportColumn::Check, 3, true);
-    EXPECT_THROW(engine::Br_CSVCheckBoxClick(ws, engine::ReportColumn::Check, 3, true), FileCreateError);
+    EXPECT_THROW(engine::WriteCheckMarks(ws, 3), FileCreateError);
     EXPECT_TRUE(ws.Br_CSV.IsChecked(engine::ReportColumn::Check, 3));
     EXPECT_EQ(host.cursors.back(), engine::CursorShape::Default);
 }

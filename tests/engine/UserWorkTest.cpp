@@ -226,7 +226,7 @@ TEST(UserWork, FilesOfTheReportOnScreenNotOfTheEdit) {
     f.host.reportPath = f.Path("b.csv"); // typed, not analysed
 
     f.ws.Br_CSV.SetChecked(engine::ReportColumn::Check, 2, true);
-    engine::Br_CSVCheckBoxClick(f.ws, engine::ReportColumn::Check, 2, true);
+    engine::WriteCheckMarks(f.ws, 2);
     f.host.notepad = {"notatki a"};
     engine::SaveNotepad(f.ws, true);
     f.host.phrase = "egb:EGB_DzialkaEwidencyjna";
