@@ -356,12 +356,40 @@ void FAnalizaClick(Workspace& ws) {
     if (otherReport) {
         host.SetNotepadLines({});
     }
-    ws.report = files;
-    if (reuse) {
-        ReusePath(ws);
-    } else {
-        FreshPath(ws);
+    // Lines typed while no report was on screen are kept after the notepad file's lines when
+    // the report has one, so the next save writes both instead of either.
+    NotepadText typed;
+    if (ws.report.Empty() && NotepadLineCount(host.NotepadLines()) > 0) {
+        typed = host.NotepadLines();
     }
+    ws.report = files;
+    const auto keepTyped = [&](bool loaded) {
+        if (typed.empty()) {
+            return;
+        }
+        const NotepadText shown = host.NotepadLines();
+        if (shown != typed) {
+            host.SetNotepadLines(NotepadWithTypedLines(shown, typed));
+        } else if (!loaded && platform::FileExists(files.Notepad())) {
+            // Stopped by an error before the file was read: its lines still go in front.
+            host.SetNotepadLines(NotepadWithTypedLines(ReadNotepadFile(files.Notepad()), typed));
+        }
+    };
+    try {
+        if (reuse) {
+            ReusePath(ws);
+        } else {
+            FreshPath(ws);
+        }
+    } catch (...) {
+        try {
+            keepTyped(false);
+        } catch (const std::exception&) {
+            // The first error is the one the user sees; the typed lines stay in the notepad.
+        }
+        throw;
+    }
+    keepTyped(true);
 }
 
 } // namespace engine

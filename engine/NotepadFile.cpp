@@ -80,4 +80,35 @@ void SaveNotepad(Workspace& ws, bool showMessage) {
     }
 }
 
+NotepadText NotepadWithTypedLines(NotepadText fileLines, const NotepadText& typed) {
+    if (!fileLines.empty() && fileLines.back().empty()) {
+        fileLines.pop_back();
+    }
+    fileLines.insert(fileLines.end(), typed.begin(), typed.end());
+    return fileLines;
+}
+
+void SaveNotepadAtEnd(Workspace& ws) {
+    if (!ws.report.Empty()) {
+        SaveNotepad(ws, false);
+        return;
+    }
+    const NotepadText typed = ws.host.NotepadLines();
+    if (NotepadLineCount(typed) == 0) {
+        return;
+    }
+    const ShortText reportPath = ToShort(ws.host.ReportPathText());
+    if (LowerCaseShort(FileExtNoDot(reportPath)) != "csv" ||
+        !platform::DirectoryExists(FileDir(reportPath))) {
+        return;
+    }
+    const ReportFiles files(reportPath);
+    const std::string path = files.Notepad();
+    NotepadText lines = platform::FileExists(path) ? ReadNotepadFile(path) : NotepadText();
+    lines = NotepadWithTypedLines(std::move(lines), typed);
+    platform::WriteFileAtomically(path, NotepadFileBytes(lines));
+    ws.host.SetNotepadLines(lines);
+    ws.report = files;
+}
+
 } // namespace engine

@@ -32,4 +32,17 @@ NotepadText ReadNotepadFile(std::string_view cp1250Path);
 // user is told where the notepad went.
 void SaveNotepad(Workspace& ws, bool showMessage);
 
+// The lines of a notepad file followed by lines typed while no report was on screen. An empty
+// last line of the file's lines (a file that ends with a line break) gives way to the first
+// typed line.
+NotepadText NotepadWithTypedLines(NotepadText fileLines, const NotepadText& typed);
+
+// The notepad's last save when the window ends. With a report on screen it is SaveNotepad
+// without a message. Without one, lines typed into the notepad are added after the lines of the
+// notepad file of the report named in the report-path edit (a .csv whose folder exists; the
+// file is made when missing), so they are neither dropped nor written over another report's
+// notes; that report then counts as the one on screen, so a second call writes the same text
+// again. With no such path nothing is written. A failed write throws FileCreateError.
+void SaveNotepadAtEnd(Workspace& ws);
+
 } // namespace engine

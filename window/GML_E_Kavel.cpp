@@ -94,7 +94,7 @@ bool TF_GML_E_Kavel::RunWindow(bool canAccept, const QString& title) {
 
     // The notepad once more, now that the window has gone.
     try {
-        engine::SaveNotepad(ws_, false);
+        engine::SaveNotepadAtEnd(ws_);
     } catch (const std::exception& e) {
         ShowError(FromCp1250(e.what()));
     }
@@ -139,8 +139,11 @@ bool TF_GML_E_Kavel::FormCloseQuery() {
 
 bool TF_GML_E_Kavel::FormClose() {
     // The notepad is written silently; when that fails the window stays open and keeps working,
-    // so the range table is closed only once the close goes ahead.
-    if (!RunEngineOperation([this] { engine::SaveNotepad(ws_, false); })) {
+    // so the range table is closed only once the close goes ahead. Notes typed with no report on
+    // screen are added to the notepad file of the report named in FPlik, when there is one; a
+    // failure there is shown but does not keep the window open.
+    const bool noReport = ws_.report.Empty();
+    if (!RunEngineOperation([this] { engine::SaveNotepadAtEnd(ws_); }) && !noReport) {
         return false;
     }
     ws_.VT_Linia_Poz.Close();

@@ -214,6 +214,85 @@ TEST(UserWork, TheNotepadBelongsToOneReport) {
     }
 }
 
+// Notes typed while no report is on screen (a report chosen, its analysis declined) are never
+// dropped and never replace a report's notes: an analysis puts them after the notes it loads,
+// and the end of the window adds them to the notes of the report named in FPlik. The end's
+// save runs twice (close, then the end of the run), as the window does.
+TEST(UserWork, NotesTypedWithNoReportOnScreenAreKept) {
+    enum class Action { AnalyseReuse, AnalyseFresh, End };
+    struct Case {
+        const char* name;
+        std::string before; // r.not before, or kMissing
+        Action action;
+        std::string path; // FPlik
+        Disk after;
+        engine::NotepadText shown;
+    };
+    const std::vector<Case> cases = {
+        {"analysis loads the notes",
+         "stare\r\n",
+         Action::AnalyseReuse,
+         "r.csv",
+         {{"r.not", "stare\r\nwpisane"}},
+         {"stare", "wpisane"}},
+        {"analysis, no notes file",
+         kMissing,
+         Action::AnalyseReuse,
+         "r.csv",
+         {{"r.not", "wpisane"}},
+         {"wpisane"}},
+        {"fresh analysis",
+         "stare",
+         Action::AnalyseFresh,
+         "r.csv",
+         {{"r.not", "wpisane"}, {"r.not.bak", "stare"}},
+         {"wpisane"}},
+        {"end adds to the notes",
+         "stare\r\ndruga",
+         Action::End,
+         "r.csv",
+         {{"r.not", "stare\r\ndruga\r\nwpisane"}},
+         {"stare", "druga", "wpisane"}},
+        {"end makes the notes file", kMissing, Action::End, "r.csv", {{"r.not", "wpisane"}}, {"wpisane"}},
+        {"end, folder missing",
+         "stare",
+         Action::End,
+         "brak/r.csv",
+         {{"r.not", "stare"}, {"brak", kMissing}},
+         {"wpisane"}},
+        {"end, not a report", "stare", Action::End, "r.txt", {{"r.not", "stare"}}, {"wpisane"}},
+        {"end, no path", "stare", Action::End, "", {{"r.not", "stare"}}, {"wpisane"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Folder f;
+        f.AddReport("r.csv", "r.gml");
+        f.Analyse("r.csv");
+        f.ws.report = {}; // another report chosen, its analysis declined
+        if (c.before != kMissing) {
+            f.Put({{"r.not", c.before}});
+        }
+        f.host.notepad = {"wpisane"};
+        switch (c.action) {
+        case Action::AnalyseReuse:
+            f.Analyse("r.csv", {MsgResultYes});
+            break;
+        case Action::AnalyseFresh:
+            f.Analyse("r.csv", {MsgResultNo});
+            break;
+        case Action::End:
+            f.host.reportPath = c.path.empty() ? std::string() : f.Path(c.path);
+            break;
+        }
+        engine::SaveNotepadAtEnd(f.ws);
+        engine::SaveNotepadAtEnd(f.ws);
+        for (const auto& [name, bytes] : c.after) {
+            EXPECT_EQ(f.Read(name), bytes) << name;
+        }
+        EXPECT_EQ(f.host.notepad, c.shown);
+    }
+}
+
 // Once a report is shown, the path in FPlik matters to the analysis alone: ticks, notepad
 // saves, look-ups and searches work on the files of the report on screen.
 TEST(UserWork, FilesOfTheReportOnScreenNotOfTheEdit) {

@@ -149,8 +149,12 @@ void BadInputWindowTest::RunCase(const Case& c) {
     QVERIFY2(w->isVisible() && w->FAnaliza->isEnabled() && !w->OperationRunning(), c.name);
 
     // The window's notepad belongs to the report of the earlier analysis, when there is one,
-    // and is saved to it before the analysis; the window then shows the same text.
-    QVERIFY2(w->Memo2->toPlainText() == kNotepadInWindow, c.name);
+    // and is saved to it before the analysis; the window then shows the same text. Typed with no
+    // report on screen, it follows the report's notes when the analysis left them in place.
+    const bool notesKept = c.path == Path::Fresh && QFile::exists(files.Path(".not"));
+    const QString notepadShown =
+        notesKept ? QStringLiteral("notatka z pliku\n") + kNotepadInWindow : kNotepadInWindow;
+    QVERIFY2(w->Memo2->toPlainText() == notepadShown, c.name);
     const bool wentFresh = w->Memo1->toPlainText().contains(QStringLiteral("Odczyt pliku GML ... czekaj"));
     if (!wentFresh || c.readOnly) {
         QVERIFY2(ReadAll(files.Path(".spr")) == marksBefore, c.name);
@@ -168,7 +172,9 @@ void BadInputWindowTest::RunCase(const Case& c) {
     QVERIFY2(w->close(), c.name);
     QVERIFY2(boxes.isEmpty(), c.name);
     QVERIFY2(closed.size() == 1, c.name);
-    QVERIFY2(ReadAll(files.Path(".not")) == kNotepadInWindowBytes, c.name);
+    QVERIFY2(ReadAll(files.Path(".not")) ==
+                 (notesKept ? kNotepadOnDisk : QByteArray()) + kNotepadInWindowBytes,
+             c.name);
     readOnly.reset();
 }
 

@@ -84,6 +84,8 @@ private slots:
     void NotepadAtClose_data();
     void NotepadAtClose();
     void CloseCancelledWhenNotepadCannotBeWritten();
+    void NotesWithoutReportAtClose_data();
+    void NotesWithoutReportAtClose();
     void PathOutsideCodePage1250IsRefused_data();
     void PathOutsideCodePage1250IsRefused();
     void OpeningReport_data();
@@ -470,6 +472,44 @@ void MainWindowTest::NotepadAtClose() {
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot).size(),
              notepad.isEmpty() || report.isEmpty() ? 0 : 1);
     QVERIFY(f.boxes.isEmpty());
+}
+
+// A report chosen but not analysed: the typed notes go after the notes of the report in FPlik;
+// when they cannot be written the user is told, and the window still closes.
+void MainWindowTest::NotesWithoutReportAtClose_data() {
+    QTest::addColumn<bool>("notesIsFolder");
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<bool>("told");
+    QTest::newRow("added to the notes") << false << QByteArray("stare\r\nnowe") << false;
+    QTest::newRow("notes cannot be written") << true << QByteArray("<missing>") << true;
+}
+
+void MainWindowTest::NotesWithoutReportAtClose() {
+    QFETCH(bool, notesIsFolder);
+    QTemporaryDir dir;
+    const QString notes = dir.filePath(QStringLiteral("raport.not"));
+    if (notesIsFolder) {
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("raport.not")));
+    } else {
+        QFile file(notes);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("stare");
+    }
+    Fixture f;
+    TF_GML_E_Kavel& w = *f.w;
+    QSignalSpy closed(&w, &TF_GML_E_Kavel::Closed);
+    QTimer::singleShot(0, &w, [&] {
+        w.FPlik->setText(dir.filePath(QStringLiteral("raport.csv"))); // no report on screen
+        w.Memo2->setPlainText(QStringLiteral("nowe"));
+        w.close();
+    });
+    w.RunWindow(true, QStringLiteral("T"));
+    QCOMPARE(closed.count(), 1);
+    QTEST(ReadAll(notes), "file");
+    QTEST(!f.boxes.isEmpty(), "told");
+    for (const Box& box : f.boxes) {
+        QCOMPARE(box.flags, std::uint16_t(MsgKindError | MsgButtonOk));
+    }
 }
 
 void MainWindowTest::CloseCancelledWhenNotepadCannotBeWritten() {
