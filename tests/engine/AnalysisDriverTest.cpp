@@ -17,15 +17,8 @@
 
 namespace {
 
-using testing_support::ReadBytes;
-using testing_support::RecordingHost;
-using testing_support::TempDir;
-using testing_support::WriteBytes;
+using namespace testing_support;
 namespace fs = std::filesystem;
-
-using testing_support::U;
-
-using testing_support::ReportDataPath;
 
 // All cells of a grid's data rows with the check-box states, for comparing two fills.
 std::vector<std::string> GridDump(const engine::StringGrid& grid) {

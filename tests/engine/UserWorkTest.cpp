@@ -30,16 +30,11 @@
 
 namespace {
 
-using testing_support::ReadBytes;
-using testing_support::RecordingHost;
-using testing_support::TempDir;
-using testing_support::WriteBytes;
+using namespace testing_support;
 namespace fs = std::filesystem;
 using Disk = std::map<std::string, std::string>; // file name in the folder -> its bytes
 
 const char* const kMissing = "<missing>";
-
-using testing_support::U;
 
 std::string Fixture(const std::string& ext) {
     return ReadBytes(std::string(GK_TEST_DATA_DIR) + "/report/dzialki" + ext);
