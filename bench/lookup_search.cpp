@@ -181,7 +181,7 @@ int main(int argc, char** argv) {
                  many.rows, searchMany.Median() / grepMany.Median());
     std::fprintf(stderr, "search linia peak memory: %s MB\n", manyPeak.Text(1).c_str());
 
-    const std::int32_t lastLine = table.IntegerAt(fieldFirst, records - 1);
+    const engine::GmlLine lastLine = table.IntegerAt(fieldFirst, records - 1);
     const std::string lastId(table.TextAt(fieldId, records - 1));
     TimeLookup("look-up by line of the last range", ws.Br_GML,
                [&] { engine::ShowObjectLines(ws, ws.Br_GML, "", lastLine, engine::LookupFromReport); });

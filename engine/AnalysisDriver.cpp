@@ -154,7 +154,7 @@ bool EarlierAnalysisFits(const ReportFiles& files) {
 }
 
 // The GML line of the last token in the listing ("linia N ..."), 0 when there is none.
-std::int64_t LastListedLine(const std::string& listingPath) {
+GmlLine LastListedLine(const std::string& listingPath) {
     const auto size = platform::StampOf(listingPath);
     for (std::int64_t tailSize = std::int64_t{64} * 1024; size; tailSize *= 4) {
         const auto tail = FileTail(listingPath, tailSize);
@@ -165,7 +165,7 @@ std::int64_t LastListedLine(const std::string& listingPath) {
         for (std::size_t at = text.rfind("linia "); at != std::string_view::npos;
              at = at == 0 ? std::string_view::npos : text.rfind("linia ", at - 1)) {
             const bool lineStart = at > 0 ? text[at - 1] == '\n' : tailSize >= size->size;
-            std::int64_t line = 0;
+            GmlLine line = 0;
             const auto [ptr, ec] = std::from_chars(text.data() + at + 6, text.data() + text.size(), line);
             if (lineStart && ec == std::errc() && ptr < text.data() + text.size() && *ptr == ' ') {
                 return line;

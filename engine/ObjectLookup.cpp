@@ -39,8 +39,8 @@ std::int32_t ClampToInt32(std::int64_t value) {
 }
 
 struct Range {
-    std::int32_t first = 0;
-    std::int32_t last = 0;
+    GmlLine first = 0;
+    GmlLine last = 0;
     std::int64_t begin = 0;
     std::int64_t end = 0;
 };
@@ -57,8 +57,7 @@ std::string ReadBlock(const ShortText& listing, std::int64_t begin, std::int64_t
 }
 
 // Writes the row of one token line (already cut to its examined length) into row r.
-void FillRow(StringGrid& grid, int r, std::string line, std::int32_t n, std::int64_t lineNo,
-             std::uint8_t origin) {
+void FillRow(StringGrid& grid, int r, std::string line, std::int32_t n, GmlLine lineNo, std::uint8_t origin) {
     const std::size_t tagStart = line.find("[I");
     std::int64_t depth = 0;
     if (tagStart != std::string::npos) {
@@ -109,7 +108,7 @@ std::string_view RawGmlIdOfLink(std::string_view id) {
 // The first record, in index order, that holds lineNo or whose id idMatches accepts, and that
 // has a sound byte range. Moves the progress bar every 5000 records.
 template <typename IdMatches>
-bool FindRange(Host& host, const VirtualTable& table, std::int64_t lineNo, const IdMatches& idMatches,
+bool FindRange(Host& host, const VirtualTable& table, GmlLine lineNo, const IdMatches& idMatches,
                Range& range) {
     const int fieldFirst = table.FieldIndex("Linia_Nr_Od");
     const int fieldBegin = table.FieldIndex("Linia_Poz_Od");
@@ -123,8 +122,8 @@ bool FindRange(Host& host, const VirtualTable& table, std::int64_t lineNo, const
             host.ProcessMessages();
         }
         // The cheap tests first; the offsets are read only for a record that may match.
-        const std::int32_t first = table.IntegerAt(fieldFirst, i);
-        const std::int32_t last = table.IntegerAt(fieldLast, i);
+        const GmlLine first = table.IntegerAt(fieldFirst, i);
+        const GmlLine last = table.IntegerAt(fieldLast, i);
         const bool holdsLine = lineNo > 0 && first <= lineNo && lineNo <= last;
         if (!holdsLine && !idMatches(i)) {
             continue;
@@ -140,7 +139,7 @@ bool FindRange(Host& host, const VirtualTable& table, std::int64_t lineNo, const
 }
 
 // The range of the object a look-up asks for, by the line it holds or by a part of its id.
-bool FindObjectRange(Host& host, VirtualTable& table, const ShortText& searchId, std::int64_t lineNo,
+bool FindObjectRange(Host& host, VirtualTable& table, const ShortText& searchId, GmlLine lineNo,
                      std::uint8_t origin, Range& range) {
     table.First(); // fails on a closed table
     const int fieldId = table.FieldIndex("ID_Obj");
@@ -186,7 +185,7 @@ std::string ReadRangeWithProgress(Host& host, const ShortText& listing, const Ra
 // CR LF. When the file ended before the range did, a last piece without its line end is not a
 // whole line and is left out.
 void FillObjectRows(StringGrid& grid, std::string_view block, bool truncated, const Range& range,
-                    std::int64_t lineNo, std::uint8_t origin) {
+                    GmlLine lineNo, std::uint8_t origin) {
     std::size_t pos = 0;
     while (pos < block.size()) {
         const std::size_t crlf = block.find("\r\n", pos);
@@ -215,7 +214,7 @@ void FillObjectRows(StringGrid& grid, std::string_view block, bool truncated, co
 
 } // namespace
 
-void ShowObjectLines(Workspace& ws, StringGrid& grid, std::string_view searchIdText, std::int64_t lineNo,
+void ShowObjectLines(Workspace& ws, StringGrid& grid, std::string_view searchIdText, GmlLine lineNo,
                      std::uint8_t origin) {
     Host& host = ws.host;
     const ShortText searchId = ToShort(searchIdText);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "engine/LineTypes.h"
 #include "engine/Workspace.h"
 
 #include <cstdint>
@@ -19,7 +20,7 @@ inline constexpr std::uint8_t LookupFromSearch = 4; // a hit row of Br_Szukaj
 // searchId (when not empty); its block of the listing is read by its byte offsets, one grid row
 // per token line. The grid is left empty when no range matches. Throws when VT_Linia_Poz is
 // closed or the listing cannot be read.
-void ShowObjectLines(Workspace& ws, StringGrid& grid, std::string_view searchId, std::int64_t lineNo,
+void ShowObjectLines(Workspace& ws, StringGrid& grid, std::string_view searchId, GmlLine lineNo,
                      std::uint8_t origin);
 
 } // namespace engine

@@ -61,7 +61,7 @@ inline unsigned TagAt(const char* p, const char* end) {
 }
 
 // The GML line number of a listing line: the text after "linia " up to the first blank.
-std::int32_t LineNumberOf(std::string_view line) {
+GmlLine LineNumberOf(std::string_view line) {
     if (line.size() <= 6) {
         return StrToIntShort({});
     }
@@ -142,9 +142,9 @@ bool AddRangeRecord(VirtualTable& table, const RangeFields& fields, const Pendin
             fields.localId < 0) {
             throw TableError("Field not found");
         }
-        table.SetInteger(fields.firstLine, range.firstLine);
+        table.SetInteger(fields.firstLine, LineField(range.firstLine));
         table.SetFloat(fields.firstOffset, static_cast<double>(range.firstOffset));
-        table.SetInteger(fields.lastLine, range.lastLine);
+        table.SetInteger(fields.lastLine, LineField(range.lastLine));
         table.SetFloat(fields.endOffset, static_cast<double>(range.endOffset));
         table.SetText(fields.localId, range.localId);
         table.Post();

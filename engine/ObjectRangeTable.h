@@ -3,6 +3,7 @@
 
 #include "common/core/PrMisc.h"
 #include "engine/Host.h"
+#include "engine/LineTypes.h"
 #include "engine/VirtualTable.h"
 
 #include <cstddef>
@@ -17,9 +18,9 @@ struct Workspace;
 // The builder's working values for the member being read: its start line and the offset where
 // that line begins, its closing line and the offset just past it, and its local id.
 struct PendingRange {
-    std::int32_t firstLine = 0;
+    GmlLine firstLine = 0;
     std::int64_t firstOffset = 0;
-    std::int32_t lastLine = 0;
+    GmlLine lastLine = 0;
     std::int64_t endOffset = 0;
     ShortText localId;
 };

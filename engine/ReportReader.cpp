@@ -221,7 +221,7 @@ public:
     void AddEntry(const ReportEntry& e) override {
         try {
             table_.Append();
-            table_.SetInteger(Checked(linia_, "Linia"), e.linia);
+            table_.SetInteger(Checked(linia_, "Linia"), LineField(e.linia));
             table_.SetInteger(Checked(pozycja_, "Linia_Poz"), e.pozycja);
             table_.SetText(Checked(idObj_, "ID_Obj"), e.idObj);
             table_.SetText(Checked(opis_, "Opis"), e.opis);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "engine/LineTypes.h"
 #include "engine/Workspace.h"
 
 #include <cstdint>
@@ -20,7 +21,7 @@ std::string_view SeverityMark(std::int32_t waga);
 
 // One report entry as the parse hands it over (views valid during the call only).
 struct ReportEntry {
-    std::int32_t linia = 0;   // GML line, 0 for none
+    GmlLine linia = 0;        // GML line, 0 for none
     std::int32_t pozycja = 0; // position in that line, 0 for none
     std::string_view idObj;   // local object id (at most 255 characters)
     std::string_view opis;    // the entry's text lines joined with ";"
@@ -54,7 +55,7 @@ private:
     ReportSink& sink_;
     std::int64_t lineCount_;
     // The pending entry; its strings keep their capacity from entry to entry.
-    std::int32_t linia_ = 0;
+    GmlLine linia_ = 0;
     std::int32_t pozycja_ = 0;
     std::string idObj_;
     std::string opis_;

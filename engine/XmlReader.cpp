@@ -11,18 +11,18 @@ namespace engine {
 
 using namespace xmlchars;
 
-std::string XmlReader::Message(std::int64_t line, const std::string& what) const {
+std::string XmlReader::Message(GmlLine line, const std::string& what) const {
     return L("Błąd w pliku XML ") + path_ + L(", linia ") + std::to_string(line) + ": " + what;
 }
 
 void XmlReader::FailCharacter(std::size_t index, const std::string& what) {
-    const std::int64_t line = LineAt(index);
+    const GmlLine line = LineAt(index);
     state_ = State::Done;
     throw EXMLReaderInvalidCharacter(Message(line, what), line);
 }
 
 void XmlReader::FailStructure(std::size_t index, const std::string& what) {
-    const std::int64_t line = LineAt(index);
+    const GmlLine line = LineAt(index);
     state_ = State::Done;
     throw EXMLReaderInvalidStructure(Message(line, what), line);
 }

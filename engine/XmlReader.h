@@ -3,6 +3,7 @@
 
 #include "common/core/CodePage.h"
 #include "common/core/Errors.h"
+#include "engine/LineTypes.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -80,11 +81,11 @@ struct XmlReaderToken {
 // Base of the reader's exceptions: the message names the file and the line; Line() gives it.
 class XmlReaderError : public AppError {
 public:
-    XmlReaderError(const std::string& message, std::int64_t line) : AppError(message), line_(line) {}
-    std::int64_t Line() const { return line_; }
+    XmlReaderError(const std::string& message, GmlLine line) : AppError(message), line_(line) {}
+    GmlLine Line() const { return line_; }
 
 private:
-    std::int64_t line_;
+    GmlLine line_;
 };
 
 // A character fault: a character XML does not allow, a bad name, '<' in a tag or a value, an
@@ -142,7 +143,7 @@ public:
     // declaration start the character after the name (a line break there gives the next
     // line), for an attribute its closing quote, for text the '<' that ends it, otherwise the
     // final '>'. CR LF, lone CR and lone LF each end one line.
-    std::int64_t LineNumber() const { return tokenLine_; }
+    GmlLine LineNumber() const { return tokenLine_; }
     // Size of the input in bytes.
     std::int64_t SourceSize() const { return sourceSize_; }
     // About how many bytes of the input have been consumed (for progress bars).
@@ -202,9 +203,9 @@ private:
 
     // Line counting without a call per character: lines are counted lazily up to a position.
     // (inline in XmlReaderLines.h)
-    std::int64_t LineAt(std::size_t index);
-    std::int64_t LineBehind(std::size_t index) const;
-    std::int64_t LineAtEnd();
+    GmlLine LineAt(std::size_t index);
+    GmlLine LineBehind(std::size_t index) const;
+    GmlLine LineAtEnd();
     void CountTo(std::size_t end);
     void Advance(std::size_t index);
 
@@ -258,7 +259,7 @@ private:
     [[noreturn]] void FailCharacterAtEnd(const std::string& what);
     [[noreturn]] void FailStructure(std::size_t index, const std::string& what);
     [[noreturn]] void FailUnexpectedEnd();
-    std::string Message(std::int64_t line, const std::string& what) const;
+    std::string Message(GmlLine line, const std::string& what) const;
 
     XmlReaderOptions options_;
     std::unique_ptr<Source> source_;
@@ -283,7 +284,7 @@ private:
     std::int64_t docStart_ = 0; // where the document begins (after a byte-order mark)
 
     // Lazy line counter: lines_ is the line of the byte at countedTo_.
-    std::int64_t lines_ = 1;
+    GmlLine lines_ = 1;
     std::size_t countedTo_ = 0;
     bool prevCr_ = false; // the byte before countedTo_ is a CR
 
@@ -297,7 +298,7 @@ private:
 
     // Current token.
     int openCount_ = 0;
-    std::int64_t tokenLine_ = 0;
+    GmlLine tokenLine_ = 0;
     std::string name_;
     std::string value_;
     std::string popped_;

@@ -19,9 +19,9 @@ void XmlReader::CountTo(std::size_t end) {
     countedTo_ = end;
 }
 
-std::int64_t XmlReader::LineBehind(std::size_t index) const {
+GmlLine XmlReader::LineBehind(std::size_t index) const {
     // Only when reporting an error: take back the line ends after index.
-    std::int64_t n = lines_;
+    GmlLine n = lines_;
     const char* d = buf_.data();
     for (std::size_t j = index + 1; j < countedTo_; ++j) {
         if (d[j] == '\r' || (d[j] == '\n' && d[j - 1] != '\r')) {
@@ -31,7 +31,7 @@ std::int64_t XmlReader::LineBehind(std::size_t index) const {
     return n;
 }
 
-std::int64_t XmlReader::LineAtEnd() {
+GmlLine XmlReader::LineAtEnd() {
     CountTo(len_);
     return lines_;
 }

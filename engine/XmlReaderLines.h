@@ -53,7 +53,7 @@ inline void XmlReader::Advance(std::size_t index) {
     }
     const auto* d = reinterpret_cast<const unsigned char*>(buf_.data());
     std::size_t at = countedTo_;
-    std::int64_t lines = lines_;
+    GmlLine lines = lines_;
     bool prevCr = prevCr_;
     do {
         unsigned crs = 0;
@@ -66,7 +66,7 @@ inline void XmlReader::Advance(std::size_t index) {
     prevCr_ = prevCr;
 }
 
-inline std::int64_t XmlReader::LineAt(std::size_t index) {
+inline GmlLine XmlReader::LineAt(std::size_t index) {
     if (index >= len_) {
         return LineAtEnd();
     }

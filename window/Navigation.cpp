@@ -188,7 +188,7 @@ void Navigation::Br_CSVClickCell(int row, int /*col*/) {
     w_.AOP1->SetActivePage(w_.AOP1_Info);
 }
 
-bool Navigation::LookUp(engine::StringGrid& grid, const std::string& id, std::int64_t line,
+bool Navigation::LookUp(engine::StringGrid& grid, const std::string& id, engine::GmlLine line,
                         std::uint8_t origin, bool emptyBoth) {
     engine::Workspace& ws = w_.Workspace();
     return w_.RunEngineOperation([&ws, &grid, &id, line, origin, emptyBoth] {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "engine/LineTypes.h"
 #include "engine/Workspace.h"
 
 #include <QObject>
@@ -56,7 +57,7 @@ private:
     // Steps shared by the two search items: the phrase taken from the current line.
     void PreparePhrase();
     // Runs a look-up in the window's guard; false when it did not run or failed.
-    bool LookUp(engine::StringGrid& grid, const std::string& id, std::int64_t line, std::uint8_t origin,
+    bool LookUp(engine::StringGrid& grid, const std::string& id, engine::GmlLine line, std::uint8_t origin,
                 bool emptyBoth);
 
     TF_GML_E_Kavel& w_;

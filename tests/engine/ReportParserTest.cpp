@@ -15,7 +15,7 @@ using engine::ReportEntry;
 
 // An entry with owned texts, written in UTF-8 for readable tables.
 struct Entry {
-    std::int32_t linia = 0;
+    engine::GmlLine linia = 0;
     std::int32_t pozycja = 0;
     std::string id;
     std::string opis;
