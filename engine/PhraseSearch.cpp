@@ -8,12 +8,15 @@
 #include "common/core/PrMisc.h"
 #include "engine/AnalysisDriver.h"
 #include "engine/ByteSearch.h"
+#include "engine/ColumnBuffer.h"
 #include "engine/GridVocabulary.h"
+#include "engine/StringGrid.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -60,7 +63,7 @@ public:
         } else if (len_ > 0 || !anyByte) {
             const char* b = buf_.data();
             if (searchable_ && finder_.Find(b, b + len_) != nullptr) {
-                sink_.OnHit(std::string_view(b, len_));
+                sink_.OnHitAt(std::string_view(b, len_), bufOffset_);
             }
             count_ += static_cast<std::int64_t>(len_) + 2;
             if (InWindow(count_)) {
@@ -149,7 +152,7 @@ private:
             std::string line(static_cast<std::size_t>(length), '\0');
             line.resize(platform::ReadFullyAt(fd_, line.data(), line.size(),
                                               static_cast<std::uint64_t>(longStart_), path_));
-            sink_.OnHit(line);
+            sink_.OnHitAt(line, longStart_);
         }
         longLine_ = false;
         count_ += length + 2;
@@ -175,7 +178,8 @@ private:
             // An occurrence that takes in the CR of the line's end is not inside the line, and
             // no later one on the same line can be.
             if (occ + m <= contentEnd) {
-                sink_.OnHit(std::string_view(lineStart, static_cast<std::size_t>(contentEnd - lineStart)));
+                sink_.OnHitAt(std::string_view(lineStart, static_cast<std::size_t>(contentEnd - lineStart)),
+                              bufOffset_ + (lineStart - buf_.data()));
             }
             s = lf + 1;
         }
@@ -226,7 +230,8 @@ private:
                 const bool crlf = q > p && b[q - 1] == '\r';
                 const std::size_t contentEnd = crlf ? q - 1 : q;
                 if (searchable_ && finder_.Find(b + p, b + contentEnd) != nullptr) {
-                    sink_.OnHit(std::string_view(b + p, contentEnd - p));
+                    sink_.OnHitAt(std::string_view(b + p, contentEnd - p),
+                                  bufOffset_ + static_cast<std::int64_t>(p));
                 }
                 count_ += static_cast<std::int64_t>(contentEnd - p) + 2;
                 p = q + 1;
@@ -276,19 +281,70 @@ std::string_view CutWord(std::string_view& s) {
     return Trimmed(word.substr(0, ShortTextMax));
 }
 
+// The hit texts of a search, read from the listing as they are drawn: per hit only the place
+// of its text in the file is kept. The source keeps the listing open, so its rows stay readable
+// even when the file is replaced later; after the hits comes the closing row's text.
+class HitTexts : public GridColumnSource {
+public:
+    explicit HitTexts(platform::File file) : file_(std::move(file)) {}
+
+    const platform::File& ListingFile() const { return file_; }
+
+    void Add(std::int64_t offset, std::uint32_t length) {
+        offsets_.push_back(static_cast<std::uint64_t>(offset));
+        lengths_.push_back(length);
+    }
+    void Close(std::string text) {
+        closing_ = std::move(text);
+        closed_ = true;
+    }
+
+    std::size_t Rows() const override { return offsets_.size() + (closed_ ? 1 : 0); }
+
+    std::string_view Text(std::size_t i, std::string& scratch) const override {
+        if (i >= offsets_.size()) {
+            return closing_;
+        }
+        scratch.resize(lengths_[i]);
+        try {
+            scratch.resize(
+                platform::ReadFullyAt(file_.Fd(), scratch.data(), scratch.size(), offsets_[i], file_.Path()));
+        } catch (const std::exception&) {
+            scratch.clear();
+        }
+        return scratch;
+    }
+
+private:
+    platform::File file_;
+    ColumnBuffer<std::uint64_t> offsets_;
+    ColumnBuffer<std::uint32_t> lengths_;
+    std::string closing_;
+    bool closed_ = false;
+};
+
 // Turns the scan's hits into rows of Br_Szukaj and its progress points into the bar, the
 // message pump and the stop flag.
 class SearchRows : public PhraseScanSink {
 public:
-    SearchRows(Host& host, StringGrid& grid) : host_(host), grid_(grid) {}
+    SearchRows(Host& host, StringGrid& grid, std::shared_ptr<HitTexts> texts, int firstRow)
+        : host_(host), grid_(grid), texts_(std::move(texts)), firstRow_(firstRow) {}
 
-    void OnHit(std::string_view line) override {
+    // The scanner reports every hit with its offset.
+    void OnHit(std::string_view /*line*/) override {}
+
+    void OnHitAt(std::string_view line, std::int64_t offset) override {
         const int r = grid_.RowCount() - 1;
         std::string_view rest = line.size() > 6 ? line.substr(6) : std::string_view();
         grid_.SetCell(SearchColumn::Number, r, IntToStrShort(r));
         grid_.SetCell(SearchColumn::Line, r, CutWord(rest));
         CutWord(rest); // the line's tag
-        grid_.SetCell(SearchColumn::Text, r, Trimmed(rest));
+        const std::string_view text = Trimmed(rest);
+        texts_->Add(offset + (text.data() - line.data()), static_cast<std::uint32_t>(text.size()));
+        if (!sourceSet_) {
+            grid_.SetColumnSource(SearchColumn::Text, firstRow_, texts_);
+            sourceSet_ = true;
+        }
         grid_.SetRowCount(r + 2);
         host_.ProcessMessages();
     }
@@ -299,9 +355,14 @@ public:
         return host_.StopFlag() == 1;
     }
 
+    bool AnyHit() const { return sourceSet_; }
+
 private:
     Host& host_;
     StringGrid& grid_;
+    std::shared_ptr<HitTexts> texts_;
+    int firstRow_;
+    bool sourceSet_ = false;
 };
 
 } // namespace
@@ -320,17 +381,21 @@ void FSzukajClick(Workspace& ws) {
         return;
     }
     const auto start = std::chrono::steady_clock::now();
+    std::shared_ptr<HitTexts> texts;
+    bool anyHit = false;
     {
         HourglassCursor hourglass(host);
         host.SetStopFlag(0);
-        platform::File file = platform::File::OpenForReading(listing);
+        texts = std::make_shared<HitTexts>(platform::File::OpenForReading(listing));
+        const platform::File& file = texts->ListingFile();
         const auto progressMax = static_cast<std::int64_t>(file.Size() / 1024);
         host.SetProgressPosition(0);
         host.SetProgressMax(static_cast<std::int32_t>(std::min<std::int64_t>(progressMax, INT32_MAX)));
 
-        SearchRows rows(host, grid);
+        SearchRows rows(host, grid, texts, grid.RowCount() - 1);
         PhraseScanner(file.Fd(), listing, host.PhraseText(), progressMax, rows, PhraseScanBlockSize).Run();
 
+        anyHit = rows.AnyHit();
         host.SetProgressPosition(0);
         host.ProcessMessages();
     }
@@ -339,12 +404,19 @@ void FSzukajClick(Workspace& ws) {
     static const std::string CountLabel = cp::Cp1250FromUtf8(", Ilość: ");
     const int r = grid.RowCount() - 1;
     grid.SetCell(SearchColumn::Line, r, "Koniec");
-    grid.SetCell(SearchColumn::Text, r,
-                 TimeLabel +
-                     ElapsedTimeText(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                         std::chrono::steady_clock::now() - start)
-                                         .count()) +
-                     CountLabel + IntToStrShort(grid.RowCount() - 2));
+    std::string closing = TimeLabel +
+                          ElapsedTimeText(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                              std::chrono::steady_clock::now() - start)
+                                              .count()) +
+                          CountLabel + IntToStrShort(grid.RowCount() - 2);
+    if (anyHit) {
+        // The closing row follows the hits in their source, so the hit texts stay uncopied.
+        const int firstRow = r - static_cast<int>(texts->Rows());
+        texts->Close(std::move(closing));
+        grid.SetColumnSource(SearchColumn::Text, firstRow, texts);
+    } else {
+        grid.SetCell(SearchColumn::Text, r, closing);
+    }
 }
 
 } // namespace engine

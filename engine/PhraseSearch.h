@@ -15,6 +15,11 @@ public:
     virtual ~PhraseScanSink() = default;
     // A line (without its line end) that holds the phrase.
     virtual void OnHit(std::string_view line) = 0;
+    // The same hit with the file offset of the line's first byte; by default just OnHit.
+    virtual void OnHitAt(std::string_view line, std::int64_t offset) {
+        static_cast<void>(offset);
+        OnHit(line);
+    }
     // A progress point after a line; kb is the byte count in whole kilobytes. True stops the scan.
     virtual bool OnProgressPoint(std::int64_t kb) = 0;
 };

@@ -117,7 +117,11 @@ void StringGrid::SetColumnSource(int col, int firstRow, std::shared_ptr<const Gr
         return;
     }
     Column& column = columns_[static_cast<size_t>(col)];
-    DropSource(column);
+    if (column.source && column.sourceFirst < firstRow) {
+        Materialise(column); // the rows before firstRow keep the old source's texts
+    } else {
+        DropSource(column);
+    }
     if (source) {
         firstRow = std::max(firstRow, 0);
         if (column.cells.size() > static_cast<size_t>(firstRow)) {

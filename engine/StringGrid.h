@@ -56,9 +56,10 @@ public:
     void SetCell(int col, int row, std::string_view text);
 
     // Column col shows rows firstRow, firstRow + 1, ... from the source's rows 0, 1, ... (rows
-    // beyond the source's are empty). The rows before firstRow keep their own texts. The source
-    // stays until its rows are cleared or cut off; setting one of its cells first copies the
-    // column's texts into the grid. Changes are reported as a reset.
+    // beyond the source's are empty). The rows before firstRow keep their own texts (those of an
+    // earlier source are copied first). The source stays until its rows are cleared or cut off;
+    // setting one of its cells first copies the column's texts into the grid. Changes are
+    // reported as a reset.
     void SetColumnSource(int col, int firstRow, std::shared_ptr<const GridColumnSource> source);
 
     // Check boxes (only cells that were given one have one).

@@ -123,6 +123,9 @@ TEST(StringGrid, ColumnSourceBehavesAsTheCopiedTexts) {
          {"head", "", ""},
          false},
         {"emptied", [](engine::StringGrid& g) { g.Empty(); }, {"head", ""}, false},
+        {"a second source from a later row",
+         [](engine::StringGrid& g) { g.SetColumnSource(1, 3, std::make_shared<NumberedRows>(2)); },
+         {"head", "r0", "r1", "r0", "r1"}},
     };
     for (const Case& c : cases) {
         engine::StringGrid grid(2, 5);
