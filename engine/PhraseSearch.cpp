@@ -299,6 +299,7 @@ public:
         closed_ = true;
     }
 
+    std::size_t Hits() const { return offsets_.size(); }
     std::size_t Rows() const override { return offsets_.size() + (closed_ ? 1 : 0); }
 
     std::string_view Text(std::size_t i, std::string& scratch) const override {
@@ -323,6 +324,25 @@ private:
     bool closed_ = false;
 };
 
+// The numbers of the hit rows, made as they are drawn: row i of the source is grid row
+// firstRow + i.
+class HitNumbers : public GridColumnSource {
+public:
+    HitNumbers(std::shared_ptr<const HitTexts> texts, int firstRow)
+        : texts_(std::move(texts)), firstRow_(firstRow) {}
+
+    std::size_t Rows() const override { return texts_->Hits(); }
+
+    std::string_view Text(std::size_t i, std::string& scratch) const override {
+        scratch = IntToStrShort(firstRow_ + static_cast<int>(i));
+        return scratch;
+    }
+
+private:
+    std::shared_ptr<const HitTexts> texts_;
+    int firstRow_;
+};
+
 // Turns the scan's hits into rows of Br_Szukaj and its progress points into the bar, the
 // message pump and the stop flag.
 class SearchRows : public PhraseScanSink {
@@ -336,13 +356,14 @@ public:
     void OnHitAt(std::string_view line, std::int64_t offset) override {
         const int r = grid_.RowCount() - 1;
         std::string_view rest = line.size() > 6 ? line.substr(6) : std::string_view();
-        grid_.SetCell(SearchColumn::Number, r, IntToStrShort(r));
         grid_.SetCell(SearchColumn::Line, r, CutWord(rest));
         CutWord(rest); // the line's tag
         const std::string_view text = Trimmed(rest);
         texts_->Add(offset + (text.data() - line.data()), static_cast<std::uint32_t>(text.size()));
         if (!sourceSet_) {
             grid_.SetColumnSource(SearchColumn::Text, firstRow_, texts_);
+            grid_.SetColumnSource(SearchColumn::Number, firstRow_,
+                                  std::make_shared<HitNumbers>(texts_, firstRow_));
             sourceSet_ = true;
         }
         grid_.SetRowCount(r + 2);
