@@ -10,6 +10,7 @@
 #include "engine/ByteSearch.h"
 #include "engine/ColumnBuffer.h"
 #include "engine/GridVocabulary.h"
+#include "engine/SearchHits.h"
 #include "engine/StringGrid.h"
 
 #include <algorithm>
@@ -271,102 +272,48 @@ private:
     std::int64_t firstOccEnd_ = -1; // file offset just past its first occurrence of the phrase
 };
 
-// Cuts the first blank-separated word off the trimmed s: the word (trimmed, at most 255
-// characters) is returned and s becomes the trimmed rest; without a blank all of s is the word.
-std::string_view CutWord(std::string_view& s) {
-    s = Trimmed(s);
-    const std::size_t blank = s.find(' ');
-    std::string_view word = s.substr(0, blank);
-    s = blank == std::string_view::npos ? std::string_view() : Trimmed(s.substr(blank + 1));
-    return Trimmed(word.substr(0, ShortTextMax));
+// The hits of the searches that Br_Szukaj shows and that a new search goes on from: those whose
+// rows fill the grid from their first row to its last row (the closing row or the empty row after
+// the rows of an interrupted search) in every column.
+std::shared_ptr<SearchHits> HitsToGoOn(const StringGrid& grid) {
+    int first = 0;
+    std::shared_ptr<SearchHits> hits = SearchHits::Of(grid.ColumnSource(SearchColumn::Text, first));
+    if (!hits || first != hits->FirstRow() ||
+        static_cast<std::size_t>(grid.RowCount() - 1 - first) != hits->Count()) {
+        return nullptr;
+    }
+    for (const int col : {SearchColumn::Number, SearchColumn::Line}) {
+        if (SearchHits::Of(grid.ColumnSource(col, first)) != hits || first != hits->FirstRow()) {
+            return nullptr;
+        }
+    }
+    return hits;
 }
-
-// The hit texts of a search, read from the listing as they are drawn: per hit only the place
-// of its text in the file is kept. The source keeps the listing open, so its rows stay readable
-// even when the file is replaced later; after the hits comes the closing row's text.
-class HitTexts : public GridColumnSource {
-public:
-    explicit HitTexts(platform::File file) : file_(std::move(file)) {}
-
-    const platform::File& ListingFile() const { return file_; }
-
-    void Add(std::int64_t offset, std::uint32_t length) {
-        offsets_.push_back(static_cast<std::uint64_t>(offset));
-        lengths_.push_back(length);
-    }
-    void Close(std::string text) {
-        closing_ = std::move(text);
-        closed_ = true;
-    }
-
-    std::size_t Hits() const { return offsets_.size(); }
-    std::size_t Rows() const override { return offsets_.size() + (closed_ ? 1 : 0); }
-
-    std::string_view Text(std::size_t i, std::string& scratch) const override {
-        if (i >= offsets_.size()) {
-            return closing_;
-        }
-        scratch.resize(lengths_[i]);
-        try {
-            scratch.resize(
-                platform::ReadFullyAt(file_.Fd(), scratch.data(), scratch.size(), offsets_[i], file_.Path()));
-        } catch (const std::exception&) {
-            scratch.clear();
-        }
-        return scratch;
-    }
-
-private:
-    platform::File file_;
-    ColumnBuffer<std::uint64_t> offsets_;
-    ColumnBuffer<std::uint32_t> lengths_;
-    std::string closing_;
-    bool closed_ = false;
-};
-
-// The numbers of the hit rows, made as they are drawn: row i of the source is grid row
-// firstRow + i.
-class HitNumbers : public GridColumnSource {
-public:
-    HitNumbers(std::shared_ptr<const HitTexts> texts, int firstRow)
-        : texts_(std::move(texts)), firstRow_(firstRow) {}
-
-    std::size_t Rows() const override { return texts_->Hits(); }
-
-    std::string_view Text(std::size_t i, std::string& scratch) const override {
-        scratch = IntToStrShort(firstRow_ + static_cast<int>(i));
-        return scratch;
-    }
-
-private:
-    std::shared_ptr<const HitTexts> texts_;
-    int firstRow_;
-};
 
 // Turns the scan's hits into rows of Br_Szukaj and its progress points into the bar, the
 // message pump and the stop flag.
 class SearchRows : public PhraseScanSink {
 public:
-    SearchRows(Host& host, StringGrid& grid, std::shared_ptr<HitTexts> texts, int firstRow)
-        : host_(host), grid_(grid), texts_(std::move(texts)), firstRow_(firstRow) {}
+    SearchRows(Host& host, StringGrid& grid, std::shared_ptr<SearchHits> hits, platform::File& listing,
+               bool shown)
+        : host_(host), grid_(grid), hits_(std::move(hits)), listing_(listing), shown_(shown) {}
 
     // The scanner reports every hit with its offset.
     void OnHit(std::string_view /*line*/) override {}
 
-    void OnHitAt(std::string_view line, std::int64_t offset) override {
-        const int r = grid_.RowCount() - 1;
-        std::string_view rest = line.size() > 6 ? line.substr(6) : std::string_view();
-        grid_.SetCell(SearchColumn::Line, r, CutWord(rest));
-        CutWord(rest); // the line's tag
-        const std::string_view text = Trimmed(rest);
-        texts_->Add(offset + (text.data() - line.data()), static_cast<std::uint32_t>(text.size()));
-        if (!sourceSet_) {
-            grid_.SetColumnSource(SearchColumn::Text, firstRow_, texts_);
-            grid_.SetColumnSource(SearchColumn::Number, firstRow_,
-                                  std::make_shared<HitNumbers>(texts_, firstRow_));
-            sourceSet_ = true;
+    void OnHitAt(std::string_view /*line*/, std::int64_t offset) override {
+        if (!anyHit_) {
+            hits_->BeginListing(listing_);
+            anyHit_ = true;
         }
-        grid_.SetRowCount(r + 2);
+        hits_->Add(static_cast<std::uint64_t>(offset));
+        if (!shown_) {
+            for (const int col : {SearchColumn::Number, SearchColumn::Line, SearchColumn::Text}) {
+                grid_.SetColumnSource(col, hits_->FirstRow(), SearchHits::Column(hits_, col));
+            }
+            shown_ = true;
+        }
+        grid_.SetRowCount(grid_.RowCount() + 1);
         host_.ProcessMessages();
     }
 
@@ -376,14 +323,15 @@ public:
         return host_.StopFlag() == 1;
     }
 
-    bool AnyHit() const { return sourceSet_; }
+    bool Shown() const { return shown_; }
 
 private:
     Host& host_;
     StringGrid& grid_;
-    std::shared_ptr<HitTexts> texts_;
-    int firstRow_;
-    bool sourceSet_ = false;
+    std::shared_ptr<SearchHits> hits_;
+    platform::File& listing_; // the scanned file, until the hits take it over
+    bool shown_;
+    bool anyHit_ = false;
 };
 
 } // namespace
@@ -402,21 +350,26 @@ void FSzukajClick(Workspace& ws) {
         return;
     }
     const auto start = std::chrono::steady_clock::now();
-    std::shared_ptr<HitTexts> texts;
-    bool anyHit = false;
+    // The hits go on from those of the last search, or start at the grid's last row.
+    std::shared_ptr<SearchHits> hits = HitsToGoOn(grid);
+    const bool shown = hits != nullptr;
+    if (!hits) {
+        hits = std::make_shared<SearchHits>(grid.RowCount() - 1);
+    }
+    bool anyShown = false;
     {
         HourglassCursor hourglass(host);
         host.SetStopFlag(0);
-        texts = std::make_shared<HitTexts>(platform::File::OpenForReading(listing));
-        const platform::File& file = texts->ListingFile();
+        platform::File file = platform::File::OpenForReading(listing);
         const auto progressMax = static_cast<std::int64_t>(file.Size() / 1024);
+        const int fd = file.Fd(); // stays open: in file, or in the hits that take it over
         host.SetProgressPosition(0);
         host.SetProgressMax(static_cast<std::int32_t>(std::min<std::int64_t>(progressMax, INT32_MAX)));
 
-        SearchRows rows(host, grid, texts, grid.RowCount() - 1);
-        PhraseScanner(file.Fd(), listing, host.PhraseText(), progressMax, rows, PhraseScanBlockSize).Run();
+        SearchRows rows(host, grid, hits, file, shown);
+        PhraseScanner(fd, listing, host.PhraseText(), progressMax, rows, PhraseScanBlockSize).Run();
 
-        anyHit = rows.AnyHit();
+        anyShown = rows.Shown();
         host.SetProgressPosition(0);
         host.ProcessMessages();
     }
@@ -424,18 +377,17 @@ void FSzukajClick(Workspace& ws) {
     static const std::string TimeLabel = "Czas: ";
     static const std::string CountLabel = cp::Cp1250FromUtf8(", Ilość: ");
     const int r = grid.RowCount() - 1;
-    grid.SetCell(SearchColumn::Line, r, "Koniec");
     std::string closing = TimeLabel +
                           ElapsedTimeText(std::chrono::duration_cast<std::chrono::milliseconds>(
                                               std::chrono::steady_clock::now() - start)
                                               .count()) +
                           CountLabel + IntToStrShort(grid.RowCount() - 2);
-    if (anyHit) {
-        // The closing row follows the hits in their source, so the hit texts stay uncopied.
-        const int firstRow = r - static_cast<int>(texts->Rows());
-        texts->Close(std::move(closing));
-        grid.SetColumnSource(SearchColumn::Text, firstRow, texts);
+    if (anyShown && HitsToGoOn(grid) == hits) {
+        // The closing row follows the hits in their columns, so nothing is copied.
+        BatchUpdate batch(grid);
+        hits->Close(std::move(closing));
     } else {
+        grid.SetCell(SearchColumn::Line, r, "Koniec");
         grid.SetCell(SearchColumn::Text, r, closing);
     }
 }

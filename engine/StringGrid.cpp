@@ -133,6 +133,15 @@ void StringGrid::SetColumnSource(int col, int firstRow, std::shared_ptr<const Gr
     NotifyReset();
 }
 
+const GridColumnSource* StringGrid::ColumnSource(int col, int& firstRow) const {
+    if (col < 0 || col >= colCount_) {
+        return nullptr;
+    }
+    const Column& column = columns_[static_cast<size_t>(col)];
+    firstRow = column.sourceFirst;
+    return column.source.get();
+}
+
 void StringGrid::Materialise(Column& column) {
     const std::shared_ptr<const GridColumnSource> source = std::move(column.source);
     DropSource(column);

@@ -61,6 +61,8 @@ public:
     // setting one of its cells first copies the column's texts into the grid. Changes are
     // reported as a reset.
     void SetColumnSource(int col, int firstRow, std::shared_ptr<const GridColumnSource> source);
+    // The source column col shows its rows from, or nullptr; firstRow is set to its first row.
+    const GridColumnSource* ColumnSource(int col, int& firstRow) const;
 
     // Check boxes (only cells that were given one have one).
     void AddCheckBox(int col, int row, bool checked);

@@ -144,6 +144,13 @@ std::size_t File::Read(char* into, std::size_t n) {
     return ReadFully(fd_, into, n, path_);
 }
 
+bool File::SameFileAs(const File& other) const {
+    struct stat a {};
+    struct stat b {};
+    return fd_ >= 0 && other.fd_ >= 0 && ::fstat(fd_, &a) == 0 && ::fstat(other.fd_, &b) == 0 &&
+           a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
 std::size_t File::ReadAt(char* into, std::size_t n, std::uint64_t offset) const {
     return ReadFullyAt(fd_, into, n, offset, path_);
 }

@@ -56,6 +56,8 @@ public:
     // The size of a file opened for reading, as it was when it was opened.
     std::uint64_t Size() const { return size_; }
 
+    // True when both are open on the same file (the same file on disk, whatever its names).
+    bool SameFileAs(const File& other) const;
     // Tells the system that the file will be read from the front to the end.
     void ReadSequentially() const;
     // Reads up to n bytes from the current position: fewer only at the end of the file, 0 there.

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "engine/PhraseSearch.h"
+#include "engine/SearchHits.h"
 
 #include "RecordingHost.h"
 #include "common/core/CodePage.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -159,6 +161,95 @@ TEST(PhraseSearch, ProgressStopFlagAndCursor) {
         ASSERT_EQ(rows.size(), 2u);
         EXPECT_EQ(rows[0], "1|1|" + std::string(98 - 17, 'a'));
         EXPECT_EQ(rows[1], Closing(1));
+    }
+}
+
+// Replaces a file by a new one of that name, as a later analysis or a copy would.
+void ReplaceFile(const std::string& path, const std::string& bytes) {
+    testing_support::WriteBytes(path + ".new", bytes);
+    std::filesystem::rename(path + ".new", path);
+}
+
+TEST(PhraseSearch, EarlierHitsKeepTheirTextsAfterAnotherListingIsSearched) {
+    Fixture f;
+    f.Search("x:member");
+    f.ws.report = engine::ReportFiles(f.dir.File("inny.csv"));
+    testing_support::WriteBytes(f.dir.File("inny.txt"), "linia 7 [I3-T10] x:member of another file\r\n");
+    f.Search("x:member");
+    // The first listing is gone from under its name: its hits still read the file they came from.
+    ReplaceFile(f.dir.File("obreb.txt"), "linia 99 [I0-T10] x:member\r\n");
+    f.Search("x:member");
+    EXPECT_EQ(f.Search("x:member"),
+              (std::vector<std::string>{"1|3|x:member", "2|9|x:member", "3|7|x:member of another file",
+                                        "4|7|x:member of another file", "5|7|x:member of another file",
+                                        Closing(5)}));
+    // The rows of all four searches are still read from the listings, not copied into the grid.
+    int first = 0;
+    for (const int col :
+         {engine::SearchColumn::Number, engine::SearchColumn::Line, engine::SearchColumn::Text}) {
+        EXPECT_NE(f.ws.Br_Szukaj.ColumnSource(col, first), nullptr) << col;
+        EXPECT_EQ(first, 1);
+    }
+}
+
+TEST(PhraseSearch, SearchInAnEmptiedGridShowsOnlyItsOwnHits) {
+    Fixture f;
+    f.Search("x:member");
+    f.ws.Br_Szukaj.Empty();
+    EXPECT_EQ(f.Search("gml:id"), (std::vector<std::string>{"1|123|gml:id = X", Closing(1)}));
+    // A hit cell changed by hand keeps its text when the next search goes on after the hits.
+    f.ws.Br_Szukaj.Empty();
+    f.Search("linia 12");
+    f.ws.Br_Szukaj.SetCell(engine::SearchColumn::Text, 2, "changed");
+    EXPECT_EQ(f.Search("x:Root"), (std::vector<std::string>{"1|123|gml:id = X", "2|124|changed",
+                                                            "3|125|Gml:ID = x", "4|2|x:Root", Closing(4)}));
+}
+
+// The cells of hits are made from the lines they point at: in any order, across runs of lines
+// (runs here span 40 bytes instead of 4 GB) and listings.
+TEST(SearchHits, CellsAreMadeFromTheLinesOfEveryRunAndListing) {
+    TempDir dir;
+    const std::string longText(600, 'x'); // more than one read of a line
+    const std::vector<std::string> lines = {
+        "linia 1 [I1-T05] first\r\n", "linia 22 [I2-T10]  two  words \r\n",    "\r\n",
+        "continued text\n",           "linia 3 [I2-T10] " + longText + "\r\n", "linia 4 [I1-T10] a\rb\n",
+        "linia 5 [I1-T09] last\r"};
+    std::string a;
+    std::vector<std::uint64_t> starts;
+    for (const auto& line : lines) {
+        starts.push_back(a.size());
+        a += line;
+    }
+    testing_support::WriteBytes(dir.File("a.txt"), a);
+    testing_support::WriteBytes(dir.File("b.txt"), "linia 7 [I0-T02] other file");
+
+    engine::SearchHits hits(5, 40);
+    auto listingA = platform::File::OpenForReading(dir.File("a.txt"));
+    hits.BeginListing(listingA);
+    for (const std::uint64_t start : starts) {
+        hits.Add(start);
+    }
+    auto listingB = platform::File::OpenForReading(dir.File("b.txt"));
+    hits.BeginListing(listingB);
+    hits.Add(0);
+    hits.Close("end");
+    ReplaceFile(dir.File("a.txt"), std::string(a.size(), '?'));
+
+    const std::vector<std::string> expected = {"5|1|first", "6|22|two  words", "7||",
+                                               "8|ued|",    "9|3|" + longText, "10|4|a\rb",
+                                               "11|5|last", "12|7|other file", "|Koniec|end"};
+    ASSERT_EQ(hits.Count() + 1, expected.size());
+    std::string scratch;
+    for (std::size_t n = 0; n < 2 * expected.size(); ++n) {
+        // Backwards, then forwards, each row's columns from last to first.
+        const std::size_t i = n < expected.size() ? expected.size() - 1 - n : n - expected.size();
+        std::string row;
+        for (const int col : {engine::SearchColumn::Text, engine::SearchColumn::Line}) {
+            row = "|" + std::string(hits.Cell(col, i, scratch)) + row;
+        }
+        row =
+            (i < hits.Count() ? std::string(hits.Cell(engine::SearchColumn::Number, i, scratch)) : "") + row;
+        EXPECT_EQ(row, expected[i]) << i;
     }
 }
 
