@@ -11,6 +11,7 @@ namespace {
 
 constexpr std::size_t MappedFrom = std::size_t{1} << 20; // smaller blocks come from the heap
 constexpr std::size_t HugePage = std::size_t{2} << 20;
+constexpr std::size_t SmallPage = std::size_t{4} << 10;
 
 // Huge pages are advised for mapped blocks unless GK_HUGE_PAGE_COLUMNS is "0": the switch lets a
 // benchmark compare both set-ups with one binary.
@@ -53,6 +54,38 @@ std::size_t RoundCapacity(std::size_t bytes) noexcept {
         return bytes;
     }
     return (bytes + HugePage - 1) / HugePage * HugePage;
+}
+
+std::size_t RoundShrunkCapacity(std::size_t bytes) noexcept {
+    if (!Mapped(bytes)) {
+        return bytes;
+    }
+    return (bytes + SmallPage - 1) / SmallPage * SmallPage;
+}
+
+void* Shrink(void* block, std::size_t oldCapacity, std::size_t newCapacity, std::size_t used) {
+    if (block == nullptr || newCapacity >= oldCapacity) {
+        return block;
+    }
+    if (!Mapped(oldCapacity)) {
+        void* p = std::realloc(block, newCapacity);
+        return p != nullptr ? p : block; // a block that cannot move stays as it is
+    }
+    if (Mapped(newCapacity)) {
+        // The pages beyond the new end go back (a huge page there is split); the rest stay.
+        void* p = ::mremap(block, oldCapacity, newCapacity, 0);
+        if (p == MAP_FAILED) {
+            throw std::bad_alloc();
+        }
+        return p;
+    }
+    void* p = std::malloc(newCapacity);
+    if (p == nullptr) {
+        throw std::bad_alloc();
+    }
+    std::memcpy(p, block, used);
+    ::munmap(block, oldCapacity);
+    return p;
 }
 
 void* Grow(void* block, std::size_t oldCapacity, std::size_t newCapacity, std::size_t used) {

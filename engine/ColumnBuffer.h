@@ -15,10 +15,16 @@ namespace column_memory {
 // column of millions of values costs few page faults; smaller ones come from the heap.
 // Throws std::bad_alloc.
 void* Grow(void* block, std::size_t oldCapacity, std::size_t newCapacity, std::size_t used);
+// Cuts a block to newCapacity bytes (at least `used`, at most its capacity) keeping its first
+// `used` bytes and returns the block; a mapped block gives its pages beyond the new end back to
+// the system without being copied. Throws std::bad_alloc.
+void* Shrink(void* block, std::size_t oldCapacity, std::size_t newCapacity, std::size_t used);
 // Gives a block back.
 void Free(void* block, std::size_t capacity) noexcept;
 // The capacity Grow makes of a request (large blocks are rounded to whole huge pages).
 std::size_t RoundCapacity(std::size_t bytes) noexcept;
+// The capacity Shrink makes of a request (large blocks are rounded to whole small pages).
+std::size_t RoundShrunkCapacity(std::size_t bytes) noexcept;
 } // namespace column_memory
 
 // A growable array of plain values for the columns of an in-memory table.
@@ -84,13 +90,18 @@ public:
         size_ = count;
     }
     void clear() { size_ = 0; }
-    // Gives back the room beyond the values (copying them to a block of their size).
+    // Gives back the room beyond the values (a large block keeps its pages, a small one may
+    // be copied).
     void shrink_to_fit() {
-        if (capacity_ > size_) {
-            ColumnBuffer fitted;
-            fitted.reserve(size_);
-            fitted.Append(data_, size_);
-            *this = std::move(fitted);
+        if (size_ == 0) {
+            *this = ColumnBuffer();
+            return;
+        }
+        const std::size_t bytes = column_memory::RoundShrunkCapacity(size_ * sizeof(T));
+        if (bytes / sizeof(T) < capacity_) {
+            data_ = static_cast<T*>(
+                column_memory::Shrink(data_, capacity_ * sizeof(T), bytes, size_ * sizeof(T)));
+            capacity_ = bytes / sizeof(T);
         }
     }
     void Append(const T* values, std::size_t count) {

@@ -454,6 +454,8 @@ void BuildObjectRangeTable(Workspace& ws, std::string_view basePath) {
         scanner.Feed(buffer.get(), n);
     }
     scanner.Finish();
+    // The table is complete: the room its columns kept for growing goes back.
+    ws.VT_Linia_Poz.ShrinkToFit();
 
     host.SetProgressPosition(0);
     host.ProcessMessages();

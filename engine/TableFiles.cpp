@@ -67,6 +67,7 @@ template <typename Loader> void LoadInto(VirtualTable& table, Loader&& load) {
     VirtualTable loaded;
     loaded.SetIndexFieldName(table.IndexFieldName());
     load(loaded);
+    loaded.ShrinkToFit();
     loaded.Open();
     loaded.First();
     table = std::move(loaded);

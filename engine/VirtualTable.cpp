@@ -195,6 +195,8 @@ void VirtualTable::AddField(FieldDef def) {
     fields_.push_back(std::move(def));
     Column column;
     const FieldType type = fields_.back().type;
+    // A string field of up to 255 characters holds texts of at most 255 bytes.
+    column.texts = TextColumn(type == FieldType::String && fields_.back().size <= TextColumn::ShortTextMax);
     // Records already present get a null in the new field.
     for (std::size_t i = 0; i < count_; ++i) {
         PushBit(column.nulls, i, true);
@@ -203,7 +205,7 @@ void VirtualTable::AddField(FieldDef def) {
         } else if (type == FieldType::Float) {
             column.floats.push_back(0);
         } else {
-            column.ends.push_back(0);
+            column.texts.push_back({});
         }
     }
     columns_.push_back(std::move(column));
@@ -290,11 +292,7 @@ int VirtualTable::CompareKeys(int field, std::size_t a, std::size_t b) const {
         return (column.floats[a] > column.floats[b]) - (column.floats[a] < column.floats[b]);
     case FieldType::String:
     case FieldType::Memo: {
-        const std::uint64_t beginA = a == 0 ? 0 : column.ends[a - 1];
-        const std::uint64_t beginB = b == 0 ? 0 : column.ends[b - 1];
-        const std::string_view textA = std::string_view(column.text.data() + beginA, column.ends[a] - beginA);
-        const std::string_view textB = std::string_view(column.text.data() + beginB, column.ends[b] - beginB);
-        const int c = textA.compare(textB);
+        const int c = column.texts[a].compare(column.texts[b]);
         return (c > 0) - (c < 0);
     }
     }
@@ -354,8 +352,10 @@ void VirtualTable::Close() {
 }
 
 void VirtualTable::ResetColumns() {
-    for (Column& column : columns_) {
-        column = Column();
+    for (std::size_t f = 0; f < columns_.size(); ++f) {
+        const FieldDef& def = fields_[f];
+        columns_[f] = Column();
+        columns_[f].texts = TextColumn(def.type == FieldType::String && def.size <= TextColumn::ShortTextMax);
     }
 }
 
@@ -382,7 +382,7 @@ void VirtualTable::Reserve(std::size_t records) {
             break;
         case FieldType::String:
         case FieldType::Memo:
-            column.ends.reserve(records);
+            column.texts.reserve(records);
             break;
         }
     }
@@ -391,19 +391,27 @@ void VirtualTable::Reserve(std::size_t records) {
 void VirtualTable::ReserveText(int field, std::size_t bytes) {
     const FieldDef& def = CheckedField(field);
     if (def.type == FieldType::String || def.type == FieldType::Memo) {
-        Column& column = columns_[static_cast<std::size_t>(field)];
-        column.text.reserve(column.text.size() + bytes);
+        columns_[static_cast<std::size_t>(field)].texts.ReserveText(bytes);
     }
 }
 
 std::size_t VirtualTable::MemoryBytes() const {
     std::size_t bytes = order_.size() * sizeof(std::uint32_t);
     for (const Column& column : columns_) {
-        bytes += column.ints.size() * sizeof(std::int32_t) + column.floats.size() * sizeof(double) +
-                 column.text.size() + column.ends.size() * sizeof(std::uint64_t) +
+        bytes += column.ints.MemoryBytes() + column.floats.MemoryBytes() + column.texts.MemoryBytes() +
                  column.nulls.size() * sizeof(std::uint64_t);
     }
     return bytes;
+}
+
+void VirtualTable::ShrinkToFit() {
+    for (Column& column : columns_) {
+        column.ints.shrink_to_fit();
+        column.floats.shrink_to_fit();
+        column.texts.shrink_to_fit();
+        column.nulls.shrink_to_fit();
+    }
+    order_.shrink_to_fit();
 }
 
 // --- Cursor ---------------------------------------------------------------------------------
@@ -646,10 +654,7 @@ void VirtualTable::Post() {
             break;
         case FieldType::String:
         case FieldType::Memo:
-            if (!p.null) {
-                column.text.Append(p.text.data(), p.text.size());
-            }
-            column.ends.push_back(column.text.size());
+            column.texts.push_back(p.null ? std::string_view() : std::string_view(p.text));
             break;
         }
     }
@@ -730,10 +735,7 @@ std::string_view VirtualTable::TextAt(int field, std::size_t position) const {
     if (!IsTextType(def.type)) {
         throw TableError("Field '" + def.name + "' is not a text");
     }
-    const Column& column = columns_[static_cast<std::size_t>(field)];
-    const std::size_t phys = Physical(position);
-    const std::uint64_t begin = phys == 0 ? 0 : column.ends[phys - 1];
-    return {column.text.data() + begin, column.ends[phys] - begin};
+    return columns_[static_cast<std::size_t>(field)].texts[Physical(position)];
 }
 
 } // namespace engine

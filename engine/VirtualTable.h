@@ -3,6 +3,7 @@
 
 #include "common/core/Errors.h"
 #include "engine/ColumnBuffer.h"
+#include "engine/TableColumns.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -37,9 +38,10 @@ public:
 // The in-memory table of the window (report rows, object ranges): field definitions, records in
 // order, null values, append and post by field name, a cursor, an optional index field.
 //
-// Records are stored by typed columns: a 32-bit integer, a double or an offset into one text
-// buffer per value, plus one null bit, so a million records of a few fields cost tens of bytes
-// each beyond their texts. Records can only be appended (the program never edits or deletes one).
+// Records are stored by typed columns (see TableColumns.h): an integer in 8 to 32 bits, a float
+// in 32 bits while it is a whole number that fits, a text's end in 16 or 32 bits, plus one null
+// bit, so a million records of a few fields cost a few bytes each beyond their texts. Records
+// can only be appended (the program never edits or deletes one).
 class VirtualTable {
 public:
     VirtualTable() = default;
@@ -79,6 +81,8 @@ public:
     void ReserveText(int field, std::size_t bytes);
     // Bytes that the records take (values, texts, null bits, order), without spare capacity.
     std::size_t MemoryBytes() const;
+    // Gives back the room that the columns keep for more records, once a table is filled.
+    void ShrinkToFit();
 
     // --- Cursor (open table only) -----------------------------------------------------------
     void First();
@@ -128,10 +132,9 @@ public:
 
 private:
     struct Column {
-        ColumnBuffer<std::int32_t> ints;   // integer fields
-        ColumnBuffer<double> floats;       // float fields
-        ColumnBuffer<char> text;           // string and memo fields: all texts one after another
-        ColumnBuffer<std::uint64_t> ends;  // end of each record's text in `text`
+        IntegerColumn ints;                // integer fields
+        FloatColumn floats;                // float fields
+        TextColumn texts;                  // string and memo fields
         ColumnBuffer<std::uint64_t> nulls; // one bit per record, set for null
     };
     struct PendingValue {
