@@ -15,6 +15,19 @@ namespace engine {
 namespace {
 
 #if defined(__SSE2__) || defined(__x86_64__)
+// Needles up to this long have their candidates compared in place: a call of memcmp would cost
+// more than the few bytes (a dense phrase such as a line's prefix has a candidate every line).
+constexpr std::size_t ShortNeedle = 16;
+
+inline bool EqualBytes(const char* a, const char* b, std::size_t n) {
+    for (std::size_t i = 0; i < n; ++i) {
+        if (a[i] != b[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // The candidate test of both vector paths: first and last byte of the needle at their places,
 // then the bytes between them.
 inline const char* CheckCandidates(std::uint32_t mask, const char* p, const std::string& needle) {
@@ -22,7 +35,8 @@ inline const char* CheckCandidates(std::uint32_t mask, const char* p, const std:
     while (mask != 0) {
         const int bit = __builtin_ctz(mask);
         const char* candidate = p + bit;
-        if (std::memcmp(candidate + 1, needle.data() + 1, m - 2) == 0) {
+        if (m <= ShortNeedle ? EqualBytes(candidate + 1, needle.data() + 1, m - 2)
+                             : std::memcmp(candidate + 1, needle.data() + 1, m - 2) == 0) {
             return candidate;
         }
         mask &= mask - 1;
@@ -121,6 +135,34 @@ const char* SubstringFinder::Find(const char* begin, const char* end) const {
 #endif
 }
 
+namespace {
+
+#if defined(__x86_64__)
+// The lone LFs of data[i, n) 32 bytes at a time (i >= 1); returns where the rest begins.
+__attribute__((target("avx2"))) std::size_t LoneLineFeedsAvx2(const char* data, std::size_t i, std::size_t n,
+                                                              void (*add)(void*, std::size_t),
+                                                              void* context) {
+    const __m256i lf = _mm256_set1_epi8('\n');
+    const __m256i cr = _mm256_set1_epi8('\r');
+    for (; i + 32 <= n; i += 32) {
+        const __m256i cur = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(data + i));
+        auto mask = static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(cur, lf)));
+        if (mask == 0) {
+            continue;
+        }
+        const __m256i prev = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(data + i - 1));
+        mask &= ~static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(prev, cr)));
+        while (mask != 0) {
+            add(context, i + static_cast<std::size_t>(__builtin_ctz(mask)));
+            mask &= mask - 1;
+        }
+    }
+    return i;
+}
+#endif
+
+} // namespace
+
 void ForEachLoneLineFeed(std::string_view text, void (*add)(void*, std::size_t), void* context) {
     const char* data = text.data();
     const std::size_t n = text.size();
@@ -131,6 +173,11 @@ void ForEachLoneLineFeed(std::string_view text, void (*add)(void*, std::size_t),
         add(context, 0);
     }
     std::size_t i = 1;
+#if defined(__x86_64__)
+    if (HasAvx2()) {
+        i = LoneLineFeedsAvx2(data, i, n, add, context);
+    }
+#endif
 #if defined(__SSE2__)
     const __m128i lf = _mm_set1_epi8('\n');
     const __m128i cr = _mm_set1_epi8('\r');

@@ -44,21 +44,13 @@ private:
 
 } // namespace
 
-SearchHits::SearchHits(int firstRow, std::uint64_t span) : firstRow_(firstRow), span_(span) {}
-
 void SearchHits::BeginListing(platform::File& listing) {
     // Another search in the same file goes on with its open listing.
-    if (!listings_.empty() && listings_.back().SameFileAs(listing)) {
-        return;
+    if (listings_.empty() || !listings_.back().SameFileAs(listing)) {
+        listings_.push_back(std::move(listing));
     }
-    listings_.push_back(std::move(listing));
-    newRun_ = true;
-}
-
-void SearchHits::StartRun(std::uint64_t base) {
-    runs_.push_back(Run{deltas_.size(), base, static_cast<std::uint32_t>(listings_.size() - 1)});
-    runBase_ = base;
-    newRun_ = false;
+    parts_.push_back(Part{count_, static_cast<std::uint32_t>(listings_.size() - 1)});
+    last_ = 0;
 }
 
 void SearchHits::Close(std::string text) {
@@ -66,15 +58,57 @@ void SearchHits::Close(std::string text) {
     closed_ = true;
 }
 
+const SearchHits::Part& SearchHits::PartOf(std::size_t i) const {
+    return *std::prev(std::upper_bound(parts_.begin(), parts_.end(), i,
+                                       [](std::size_t hit, const Part& p) { return hit < p.firstHit; }));
+}
+
+std::uint64_t SearchHits::OffsetOf(std::size_t i, const Part& part) const {
+    const std::uint8_t* data = distances_.data();
+    auto next = [&](std::uint64_t& position) {
+        std::uint64_t value = 0;
+        for (int shift = 0;; shift += 7) {
+            const std::uint8_t byte = data[position++];
+            value |= static_cast<std::uint64_t>(byte & 0x7F) << shift;
+            if (byte < 0x80) {
+                return value;
+            }
+        }
+    };
+    std::size_t hit = 0;
+    std::uint64_t offset = 0;
+    std::uint64_t position = 0;
+    if (readHit_ < i && i - readHit_ < CheckpointEvery) {
+        hit = readHit_;
+        offset = readOffset_;
+        position = readNext_;
+    } else {
+        const Checkpoint& checkpoint = checkpoints_[i / CheckpointEvery];
+        hit = i / CheckpointEvery * CheckpointEvery;
+        offset = checkpoint.offset;
+        position = checkpoint.position;
+        next(position);
+    }
+    // The first hit of a part counts from the start of its listing.
+    while (hit < i) {
+        ++hit;
+        const std::uint64_t distance = next(position);
+        offset = hit == part.firstHit ? distance : offset + distance;
+    }
+    readHit_ = i;
+    readOffset_ = offset;
+    readNext_ = position;
+    return offset;
+}
+
 bool SearchHits::LoadLine(std::size_t i) const {
     if (cachedHit_ == i) {
         return true;
     }
     cachedHit_ = std::numeric_limits<std::size_t>::max();
-    const auto run = std::prev(std::upper_bound(
-        runs_.begin(), runs_.end(), i, [](std::size_t hit, const Run& r) { return hit < r.firstHit; }));
-    const platform::File& listing = listings_[run->listing];
-    std::uint64_t at = run->base + deltas_[i];
+    const Part& part = PartOf(i);
+    const platform::File& listing = listings_[part.listing];
+    std::uint64_t at = OffsetOf(i, part);
     // A line ends at its LF (a CR before it is left out) or at the end of the file.
     cache_.clear();
     std::size_t block = 256;

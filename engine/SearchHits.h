@@ -16,34 +16,43 @@
 namespace engine {
 
 // The hit rows that the searches have appended to Br_Szukaj since it was last emptied. Per hit
-// only the place of its line in a listing is kept, in four bytes: the offset from the start of
-// its run of hits, a run beginning anew where that offset would not fit (a listing beyond 4 GB)
-// and with every search. The cells of a hit row are made from its line, read back from the
-// listing, when they are drawn or read. The listings stay open, so the rows stay readable even
-// when a file of that name is replaced; hits in the same file share one open listing.
+// only the place of its line in a listing is kept, as the distance from the line of the hit
+// before in a variable number of bytes: one for a line shorter than 128 bytes, so a search that
+// finds every line keeps about a byte per hit. Every 128th hit also keeps its offset, so that
+// any hit is found by adding up at most 127 distances. The cells of a hit row are made from its
+// line, read back from the listing, when they are drawn or read. The listings stay open, so the
+// rows stay readable even when a file of that name is replaced; the searches of one file share
+// its open listing.
 //
 // The rows of the hits are grid rows FirstRow(), FirstRow() + 1, ...; after them may come the
 // closing row of the last search.
 class SearchHits {
 public:
-    // span: the largest offset of a line from the start of its run; tests make it small.
-    explicit SearchHits(int firstRow, std::uint64_t span = std::numeric_limits<std::uint32_t>::max());
+    explicit SearchHits(int firstRow) : firstRow_(firstRow) {}
 
     int FirstRow() const { return firstRow_; }
-    std::size_t Count() const { return deltas_.size(); }
+    std::size_t Count() const { return count_; }
     bool Closed() const { return closed_; }
 
-    // The hits from now on are lines of this listing: it is taken over, unless it is the file
-    // of the hits before, whose open listing serves on (the caller's then stays open with it).
+    // The hits from now on are lines of this listing, in ascending order: it is taken over,
+    // unless it is the file of the hits before, whose open listing serves on (the caller's then
+    // stays open with it).
     void BeginListing(platform::File& listing);
-    // A hit: the line that starts at this offset of the current listing; the offsets of one
-    // listing come in ascending order. A closing row goes: the hit takes its place.
+    // A hit: the line that starts at this offset of the current listing. A closing row goes:
+    // the hit takes its place.
     void Add(std::uint64_t lineStart) {
         closed_ = false;
-        if (lineStart - runBase_ > span_ || newRun_) {
-            StartRun(lineStart);
+        if (count_ % CheckpointEvery == 0) {
+            checkpoints_.push_back(Checkpoint{lineStart, distances_.size()});
         }
-        deltas_.push_back(static_cast<std::uint32_t>(lineStart - runBase_));
+        std::uint64_t distance = lineStart - last_;
+        while (distance >= 0x80) {
+            distances_.push_back(static_cast<std::uint8_t>(distance | 0x80));
+            distance >>= 7;
+        }
+        distances_.push_back(static_cast<std::uint8_t>(distance));
+        last_ = lineStart;
+        ++count_;
     }
     // Sets the closing row after the hits (its "Linia" is "Koniec", its text this one).
     void Close(std::string text);
@@ -60,26 +69,39 @@ public:
     static std::shared_ptr<SearchHits> Of(const GridColumnSource* source);
 
 private:
-    struct Run {
+    static constexpr std::size_t CheckpointEvery = 128;
+
+    struct Checkpoint {
+        std::uint64_t offset;   // of the hit's line
+        std::uint64_t position; // of the hit's distance in distances_
+    };
+    // The hits of one search: from firstHit on, in listings_[listing].
+    struct Part {
         std::size_t firstHit;
-        std::uint64_t base;
-        std::uint32_t listing; // index into listings_
+        std::uint32_t listing;
     };
 
-    void StartRun(std::uint64_t base);
+    // The part that hit i belongs to.
+    const Part& PartOf(std::size_t i) const;
+    // The offset of hit i's line.
+    std::uint64_t OffsetOf(std::size_t i, const Part& part) const;
     // The hit's line (without its line end) in cache_; false when it cannot be read.
     bool LoadLine(std::size_t i) const;
 
     int firstRow_;
-    std::uint64_t span_;
     std::vector<platform::File> listings_;
-    std::vector<Run> runs_;
-    ColumnBuffer<std::uint32_t> deltas_; // per hit: its line's offset from the start of its run
-    std::uint64_t runBase_ = 0;
-    bool newRun_ = true;
+    std::vector<Part> parts_;
+    ColumnBuffer<std::uint8_t> distances_; // per hit, 7 bits a byte, the lowest first
+    ColumnBuffer<Checkpoint> checkpoints_;
+    std::size_t count_ = 0;
+    std::uint64_t last_ = 0; // offset of the last hit's line (0 at the start of a part)
     std::string closing_;
     bool closed_ = false;
 
+    // The hit whose distance was read last, so that rows read in order cost one distance each.
+    mutable std::size_t readHit_ = std::numeric_limits<std::size_t>::max();
+    mutable std::uint64_t readOffset_ = 0;
+    mutable std::uint64_t readNext_ = 0; // position of the next hit's distance
     // The line of the hit last read: the columns of one row read it once.
     mutable std::size_t cachedHit_ = std::numeric_limits<std::size_t>::max();
     mutable std::string cache_;

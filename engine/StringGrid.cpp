@@ -31,6 +31,20 @@ void StringGrid::SetRowCount(int count) {
     if (count == rowCount_) {
         return;
     }
+    if (count > rowCount_) {
+        // New rows are empty: only the check boxes grow (a search adds its hits one by one).
+        for (auto& column : columns_) {
+            if (column.source && count <= column.sourceFirst) {
+                DropSource(column);
+            }
+            if (!column.checks.empty()) {
+                column.checks.resize(static_cast<size_t>(count), 0);
+            }
+        }
+        rowCount_ = count;
+        NotifyReset();
+        return;
+    }
     for (auto& column : columns_) {
         if (column.source && count <= column.sourceFirst) {
             DropSource(column);

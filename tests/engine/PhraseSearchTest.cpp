@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -205,15 +208,22 @@ TEST(PhraseSearch, SearchInAnEmptiedGridShowsOnlyItsOwnHits) {
                                                             "3|125|Gml:ID = x", "4|2|x:Root", Closing(4)}));
 }
 
-// The cells of hits are made from the lines they point at: in any order, across runs of lines
-// (runs here span 40 bytes instead of 4 GB) and listings.
-TEST(SearchHits, CellsAreMadeFromTheLinesOfEveryRunAndListing) {
+// The cells of hits are made from the lines they point at, in any order of reading: across
+// checkpoints, searches (parts) of several listings, the same listing searched again, and
+// offsets beyond 4 GB.
+TEST(SearchHits, CellsAreMadeFromTheLinesOfEveryPartAndListing) {
     TempDir dir;
     const std::string longText(600, 'x'); // more than one read of a line
-    const std::vector<std::string> lines = {
+    std::vector<std::string> lines = {
         "linia 1 [I1-T05] first\r\n", "linia 22 [I2-T10]  two  words \r\n",    "\r\n",
-        "continued text\n",           "linia 3 [I2-T10] " + longText + "\r\n", "linia 4 [I1-T10] a\rb\n",
-        "linia 5 [I1-T09] last\r"};
+        "continued text\n",           "linia 3 [I2-T10] " + longText + "\r\n", "linia 4 [I1-T10] a\rb\n"};
+    std::vector<std::string> cells = {"1|first", "22|two  words", "|", "ued|", "3|" + longText, "4|a\rb"};
+    for (int n = 100; n < 400; ++n) {
+        lines.push_back("linia " + std::to_string(n) + " [I3-T10] text " + std::to_string(n) + "\r\n");
+        cells.push_back(std::to_string(n) + "|text " + std::to_string(n));
+    }
+    lines.push_back("linia 5 [I1-T09] last\r");
+    cells.push_back("5|last");
     std::string a;
     std::vector<std::uint64_t> starts;
     for (const auto& line : lines) {
@@ -222,27 +232,50 @@ TEST(SearchHits, CellsAreMadeFromTheLinesOfEveryRunAndListing) {
     }
     testing_support::WriteBytes(dir.File("a.txt"), a);
     testing_support::WriteBytes(dir.File("b.txt"), "linia 7 [I0-T02] other file");
-
-    engine::SearchHits hits(5, 40);
-    auto listingA = platform::File::OpenForReading(dir.File("a.txt"));
-    hits.BeginListing(listingA);
-    for (const std::uint64_t start : starts) {
-        hits.Add(start);
+    // A sparse file with lines beyond 4 GB.
+    const std::uint64_t far = (std::uint64_t{1} << 32) + 100;
+    const std::uint64_t farther = std::uint64_t{5} << 30;
+    {
+        std::ofstream c(dir.File("c.txt"), std::ios::binary);
+        c.seekp(static_cast<std::streamoff>(far));
+        c << "linia 8 [I0-T10] far\r\n";
+        c.seekp(static_cast<std::streamoff>(farther));
+        c << "linia 9 [I0-T10] farther";
     }
-    auto listingB = platform::File::OpenForReading(dir.File("b.txt"));
-    hits.BeginListing(listingB);
-    hits.Add(0);
+
+    engine::SearchHits hits(5);
+    std::vector<std::string> expected;
+    auto search = [&](const std::string& name, const std::vector<std::uint64_t>& offsets,
+                      const std::vector<std::string>& rows) {
+        auto listing = platform::File::OpenForReading(dir.File(name));
+        hits.BeginListing(listing);
+        for (const std::uint64_t offset : offsets) {
+            hits.Add(offset);
+        }
+        for (const auto& row : rows) {
+            expected.push_back(std::to_string(5 + expected.size()) + "|" + row);
+        }
+    };
+    search("a.txt", starts, cells);
+    search("b.txt", {0}, {"7|other file"});
+    search("a.txt", {starts[1], starts[4], starts[200]}, {cells[1], cells[4], cells[200]});
+    search("c.txt", {far, farther}, {"8|far", "9|farther"});
     hits.Close("end");
+    expected.push_back("|Koniec|end");
     ReplaceFile(dir.File("a.txt"), std::string(a.size(), '?'));
 
-    const std::vector<std::string> expected = {"5|1|first", "6|22|two  words", "7||",
-                                               "8|ued|",    "9|3|" + longText, "10|4|a\rb",
-                                               "11|5|last", "12|7|other file", "|Koniec|end"};
     ASSERT_EQ(hits.Count() + 1, expected.size());
+    std::vector<std::size_t> order(expected.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        order[i] = i;
+    }
+    std::shuffle(order.begin(), order.end(), std::mt19937(7));
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        order.push_back(i); // then in order
+    }
     std::string scratch;
-    for (std::size_t n = 0; n < 2 * expected.size(); ++n) {
-        // Backwards, then forwards, each row's columns from last to first.
-        const std::size_t i = n < expected.size() ? expected.size() - 1 - n : n - expected.size();
+    for (const std::size_t i : order) {
+        // Each row's columns from last to first.
         std::string row;
         for (const int col : {engine::SearchColumn::Text, engine::SearchColumn::Line}) {
             row = "|" + std::string(hits.Cell(col, i, scratch)) + row;
