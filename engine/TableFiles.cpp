@@ -98,6 +98,12 @@ void LoadFromFile(VirtualTable& table, std::string_view cp1250Path, const TableP
     head.resize(file.ReadAt(head.data(), head.size(), 0));
     if (LooksLikeXmlTable(head)) {
         LoadInto(table, [&](VirtualTable& t) {
+            if (tablefile::ReadPlainXml(t, file, pump)) {
+                return;
+            }
+            // Not in the plain form: the general reader reads the file from its start.
+            t = VirtualTable();
+            t.SetIndexFieldName(table.IndexFieldName());
             XmlReader reader;
             reader.OpenFile(cp1250Path);
             tablefile::ReadXml(t, reader, pump);

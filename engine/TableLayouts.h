@@ -2,6 +2,7 @@
 // The two table file layouts, each written to and read from the streams of TableFileIo.h.
 #pragma once
 
+#include "common/core/File.h"
 #include "engine/TableFileIo.h"
 #include "engine/VirtualTable.h"
 #include "engine/XmlReader.h"
@@ -20,5 +21,9 @@ void WriteXml(const VirtualTable& table, Output& out, const TablePump& pump = {}
 // Reads the schema and the rows of a rowset XML file from the reader's tokens into an empty
 // table; throws TableFileError (or the reader's error) on a file that is not a sound table.
 void ReadXml(VirtualTable& table, XmlReader& reader, const TablePump& pump = {});
+// Reads a rowset XML file in the plain form that WriteXml gives straight from its bytes into an
+// empty table. False when the file is not in that form (the table then holds part of it and is
+// to be dropped): the general reader is to read it.
+bool ReadPlainXml(VirtualTable& table, platform::File& file, const TablePump& pump = {});
 
 } // namespace engine::tablefile

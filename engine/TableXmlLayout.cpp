@@ -4,12 +4,17 @@
 #include "engine/TableLayouts.h"
 
 #include "common/core/CodePage.h"
+#include "common/core/File.h"
 
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <cstring>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace engine::tablefile {
 
@@ -470,6 +475,12 @@ private:
         bool fixedLength = false;
     };
 
+public:
+    // The names that z:row attributes use, by field (known once the schema is read).
+    const std::vector<std::string>& RowNames() const { return rowNames_; }
+    std::size_t RowsPosted() const { return rowsPosted_; }
+
+private:
     VirtualTable& table_;
     XmlReader& reader_;
     std::vector<Element> stack_;
@@ -481,7 +492,307 @@ private:
     std::size_t rowsPosted_ = 0;
 };
 
+// --- Reading the plain layout directly ------------------------------------------------------
+
+// The rows of a file as WriteXml writes it are read straight from its bytes, without the
+// general reader's tokens: "<z:row" and plain-named attributes with values of printable ASCII
+// (no reference, no '<', no line break), "/>", blanks between them, then "</rs:data>" and
+// "</xml>". Whatever else turns up is left to the general reader, which reads the whole file
+// again; the plain rows it accepts give the table the same records.
+class PlainRowReader {
+public:
+    enum class Step { Row, More, End, Other };
+
+    PlainRowReader(VirtualTable& table, const std::vector<std::string>& rowNames) : table_(table) {
+        for (const std::string& name : rowNames) {
+            names_.push_back(name);
+        }
+        for (const FieldDef& def : table.Fields()) {
+            types_.push_back(def.type);
+        }
+    }
+
+    // True when every row name is a plain XML name (letters, digits, '_'), so that a row
+    // attribute that matches one byte for byte is a name the general reader accepts too.
+    bool Usable() const {
+        for (const std::string_view name : names_) {
+            if (NeedsAlias(name)) {
+                return false;
+            }
+        }
+        return names_.size() == types_.size() && !names_.empty();
+    }
+
+    // Reads one row, or the end of the rows, from [p, end): Row and End move p past what they
+    // read; More when the bytes end first (p stays); Other for anything else.
+    Step Next(const char*& p, const char* end) {
+        const char* q = SkipBlanks(p, end);
+        if (q == end) {
+            return Step::More;
+        }
+        if (*q != '<') {
+            return Step::Other;
+        }
+        static constexpr std::string_view RowStart = "<z:row";
+        static constexpr std::string_view DataEnd = "</rs:data>";
+        static constexpr std::string_view RootEnd = "</xml>";
+        if (static_cast<std::size_t>(end - q) < DataEnd.size()) {
+            return Step::More;
+        }
+        if (std::string_view(q, DataEnd.size()) == DataEnd) {
+            q = SkipBlanks(q + DataEnd.size(), end);
+            if (static_cast<std::size_t>(end - q) < RootEnd.size()) {
+                return Step::More;
+            }
+            if (std::string_view(q, RootEnd.size()) != RootEnd) {
+                return Step::Other;
+            }
+            p = q + RootEnd.size();
+            return Step::End;
+        }
+        if (std::string_view(q, RowStart.size()) != RowStart) {
+            return Step::Other;
+        }
+        q += RowStart.size();
+        values_.clear();
+        lastField_ = -1;
+        for (;;) {
+            const char* afterBlanks = SkipBlanks(q, end);
+            if (end - afterBlanks < 2) {
+                return Step::More;
+            }
+            if (afterBlanks[0] == '/' && afterBlanks[1] == '>') {
+                q = afterBlanks + 2;
+                break;
+            }
+            if (afterBlanks == q) {
+                return Step::Other; // attributes are set apart by blanks
+            }
+            q = afterBlanks;
+            const char* eq = static_cast<const char*>(std::memchr(q, '=', static_cast<std::size_t>(end - q)));
+            if (eq == nullptr || end - eq < 2) {
+                return Step::More;
+            }
+            const int field = FieldOf(std::string_view(q, static_cast<std::size_t>(eq - q)));
+            const char quote = eq[1];
+            if (field < 0 || (quote != '\'' && quote != '"')) {
+                return Step::Other;
+            }
+            const char* v = eq + 2;
+            const char* close = ValueStop(v, end, quote);
+            if (close == end) {
+                return Step::More;
+            }
+            if (*close != quote) {
+                return Step::Other;
+            }
+            values_.push_back({field, std::string_view(v, static_cast<std::size_t>(close - v))});
+            lastField_ = field;
+            q = close + 1;
+        }
+        if (!Post()) {
+            return Step::Other;
+        }
+        p = q;
+        return Step::Row;
+    }
+
+private:
+    struct Value {
+        int field;
+        std::string_view text;
+    };
+
+    static const char* SkipBlanks(const char* p, const char* end) {
+        while (p < end && (*p == ' ' || *p == '\r' || *p == '\n' || *p == '\t')) {
+            ++p;
+        }
+        return p;
+    }
+
+    // The first byte of [p, end) that ends a plain value: the quote, or a byte that the plain
+    // form leaves to the general reader (below 0x20, 0x7F and above, '&', '<'); end if none.
+    static bool StopsValue(unsigned char b, char quote) {
+        return b < 0x20 || b >= 0x7F || b == '&' || b == '<' || b == static_cast<unsigned char>(quote);
+    }
+    static const char* ValueStop(const char* p, const char* end, char quote) {
+#if defined(__SSE2__)
+        // 16 bytes at a time: as signed bytes, everything below 0x20 and from 0x80 on is less
+        // than 0x20.
+        const __m128i space = _mm_set1_epi8(0x20);
+        const __m128i del = _mm_set1_epi8(0x7F);
+        const __m128i amp = _mm_set1_epi8('&');
+        const __m128i lt = _mm_set1_epi8('<');
+        const __m128i q = _mm_set1_epi8(quote);
+        while (end - p >= 16) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+            const __m128i stop =
+                _mm_or_si128(_mm_or_si128(_mm_cmplt_epi8(v, space), _mm_cmpeq_epi8(v, del)),
+                             _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, amp), _mm_cmpeq_epi8(v, lt)),
+                                          _mm_cmpeq_epi8(v, q)));
+            const auto mask = static_cast<unsigned>(_mm_movemask_epi8(stop));
+            if (mask != 0) {
+                return p + __builtin_ctz(mask);
+            }
+            p += 16;
+        }
+#endif
+        while (p < end && !StopsValue(static_cast<unsigned char>(*p), quote)) {
+            ++p;
+        }
+        return p;
+    }
+
+    // The field a row attribute names; the one after the last is tried first, since rows
+    // name their fields in the order of the schema.
+    int FieldOf(std::string_view name) const {
+        const std::size_t next = static_cast<std::size_t>(lastField_) + 1;
+        if (next < names_.size() && names_[next] == name) {
+            return static_cast<int>(next);
+        }
+        for (std::size_t i = 0; i < names_.size(); ++i) {
+            if (names_[i] == name) {
+                return static_cast<int>(i);
+            }
+        }
+        return -1;
+    }
+
+    // Whole decimal numbers of up to 15 digits, which is what the layout writes for byte
+    // offsets; false leaves the value to the general number rule.
+    static bool PlainDigits(std::string_view text, double& value) {
+        if (text.empty() || text.size() > 15) {
+            return false;
+        }
+        std::int64_t v = 0;
+        for (const char c : text) {
+            if (c < '0' || c > '9') {
+                return false;
+            }
+            v = v * 10 + (c - '0');
+        }
+        value = static_cast<double>(v);
+        return true;
+    }
+
+    // Adds the row read; false when a value is not one the general loader takes (it then
+    // reports the fault) or the table refuses the record.
+    bool Post() {
+        try {
+            table_.Append();
+            for (const Value& value : values_) {
+                switch (types_[static_cast<std::size_t>(value.field)]) {
+                case FieldType::Integer: {
+                    double whole = 0;
+                    std::int32_t v = 0;
+                    if (value.text.size() <= 9 && PlainDigits(value.text, whole)) {
+                        v = static_cast<std::int32_t>(whole);
+                    } else if (!TextToInteger(value.text, v)) {
+                        return false;
+                    }
+                    table_.SetInteger(value.field, v);
+                    break;
+                }
+                case FieldType::Float: {
+                    double v = 0;
+                    if (!PlainDigits(value.text, v) && !TextToFloat(value.text, v)) {
+                        return false;
+                    }
+                    table_.SetFloat(value.field, v);
+                    break;
+                }
+                case FieldType::String:
+                case FieldType::Memo:
+                    table_.SetText(value.field, value.text);
+                    break;
+                }
+            }
+            table_.Post();
+            return true;
+        } catch (const AppError&) {
+            return false;
+        }
+    }
+
+    VirtualTable& table_;
+    std::vector<std::string_view> names_;
+    std::vector<FieldType> types_;
+    std::vector<Value> values_;
+    int lastField_ = -1; // the field of the row's last attribute
+};
+
 } // namespace
+
+bool ReadPlainXml(VirtualTable& table, platform::File& file, const TablePump& pump) {
+    // The schema: the file up to the first "<rs:data>" (within the first megabyte), closed by
+    // "</rs:data></xml>" and read by the general reader. Only a file that begins with its root
+    // element (no byte-order mark, declaration or DOCTYPE: UTF-8, no entities) qualifies; where
+    // "<rs:data>" does not start the data element under the root, the closed schema is not
+    // sound XML or does not match, and the general reader takes over.
+    static constexpr std::string_view DataStart = "<rs:data>";
+    std::string head(std::size_t{1} << 20, '\0');
+    head.resize(file.ReadAt(head.data(), head.size(), 0));
+    const std::size_t data = head.find(DataStart);
+    if (!head.starts_with("<xml") || data == std::string::npos) {
+        return false;
+    }
+    std::size_t rowsPosted = 0;
+    std::vector<std::string> rowNames;
+    head.resize(data + DataStart.size());
+    head += "</rs:data></xml>";
+    try {
+        XmlReaderOptions options;
+        options.blockSize = std::size_t{64} << 10;
+        XmlReader reader(options);
+        reader.OpenMemory(head);
+        RowsetLoader loader(table, reader, pump);
+        loader.Run();
+        rowNames = loader.RowNames();
+        rowsPosted = loader.RowsPosted();
+    } catch (const AppError&) {
+        return false;
+    }
+    PlainRowReader rows(table, rowNames);
+    if (!rows.Usable()) {
+        return false;
+    }
+
+    // The rows, block by block; a row that a block cuts is read again with the next block.
+    constexpr std::size_t BlockSize = std::size_t{1} << 20;
+    constexpr std::size_t MaxRowBytes = std::size_t{16} << 20;
+    std::uint64_t offset = data + DataStart.size();
+    std::vector<char> buffer;
+    std::size_t kept = 0; // bytes at the front of buffer not read yet
+    for (;;) {
+        if (buffer.size() < kept + BlockSize) {
+            buffer.resize(kept + BlockSize);
+        }
+        const std::size_t n = file.ReadAt(buffer.data() + kept, BlockSize, offset);
+        offset += n;
+        const char* p = buffer.data();
+        const char* end = p + kept + n;
+        for (;;) {
+            const PlainRowReader::Step step = rows.Next(p, end);
+            if (step == PlainRowReader::Step::Row) {
+                Pump(pump, rowsPosted++);
+                continue;
+            }
+            if (step == PlainRowReader::Step::End) {
+                table.Open();
+                return true;
+            }
+            if (step == PlainRowReader::Step::Other || n == 0) {
+                return false; // something else, or the file ends inside the rows
+            }
+            break;
+        }
+        kept = static_cast<std::size_t>(end - p);
+        if (kept > MaxRowBytes) {
+            return false; // a row this long is no plain row of the layout
+        }
+        std::memmove(buffer.data(), p, kept);
+    }
+}
 
 void WriteXml(const VirtualTable& table, Output& out, const TablePump& pump) {
     const std::vector<std::string> rowNames = PutSchema(out.Buffer(), table.Fields());

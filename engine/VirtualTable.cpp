@@ -181,6 +181,7 @@ void VirtualTable::ClearFields() {
     RequireClosed("clear the field definitions");
     fields_.clear();
     columns_.clear();
+    indexField_ = -1;
     Clear();
 }
 
@@ -256,6 +257,7 @@ const FieldDef& VirtualTable::CheckedField(int field) const {
 
 void VirtualTable::SetIndexFieldName(std::string_view name) {
     indexFieldName_ = std::string(name);
+    indexField_ = indexFieldName_.empty() ? -1 : FindField(indexFieldName_);
     order_.clear();
     orderSorted_ = true;
     const int field = IndexField();
@@ -272,10 +274,6 @@ void VirtualTable::SetIndexFieldName(std::string_view name) {
             break;
         }
     }
-}
-
-int VirtualTable::IndexField() const {
-    return indexFieldName_.empty() ? -1 : FindField(indexFieldName_);
 }
 
 int VirtualTable::CompareKeys(int field, std::size_t a, std::size_t b) const {

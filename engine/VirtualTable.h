@@ -150,7 +150,8 @@ private:
     const FieldDef& CheckedField(int field) const;
     std::size_t Physical(std::size_t position) const;
     bool HasCurrent() const { return active_ && count_ > 0; }
-    int IndexField() const;
+    // The index field's number (resolved whenever the fields or the index name change), or -1.
+    int IndexField() const { return indexField_; }
     // Compares the index keys of two physical records.
     int CompareKeys(int field, std::size_t a, std::size_t b) const;
     void EnsureOrder() const;
@@ -162,6 +163,7 @@ private:
     bool active_ = false;
 
     std::string indexFieldName_;
+    int indexField_ = -1;
     // Physical record numbers in index order; empty while that order is the order of adding.
     mutable std::vector<std::uint32_t> order_;
     mutable bool orderSorted_ = true;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <typeinfo>
 
 namespace {
 
@@ -465,6 +466,129 @@ TEST(RowsetXmlFile, FaultsGiveTheLayoutsErrors) {
     for (std::size_t n = 0; n < good.size(); n += 7) {
         VirtualTable t;
         EXPECT_THROW(engine::LoadXmlTable(t, good.substr(0, n)), AppError) << n;
+    }
+}
+
+// What loading a file gives: the table (definitions, values, index order) or the error.
+std::string LoadOutcome(const std::string& path) {
+    VirtualTable t;
+    t.SetIndexFieldName("Linia_Nr_Od");
+    try {
+        engine::LoadFromFile(t, path);
+    } catch (const std::exception& e) {
+        return std::string("error ") + typeid(e).name() + ": " + e.what();
+    }
+    return Dump(t) + "\n" + std::to_string(t.RecordCount()) + (t.Active() ? " open" : " closed");
+}
+
+// Replaces the first occurrence of `from` in s.
+std::string Replaced(std::string s, std::string_view from, std::string_view to) {
+    const std::size_t at = s.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return at == std::string::npos ? s : s.replace(at, from.size(), to);
+}
+
+// A range table file as the program writes it is read straight from its bytes, and anything
+// else by the general reader: every variant of such a file, sound, odd or damaged, and every
+// cut of it, loads as the general reader loads it (a byte-order mark in front sends a file to
+// the general reader), to the same records or the same error.
+TEST(RowsetXmlFile, PlainRowsLoadAsTheGeneralReaderLoadsThem) {
+    TempDir dir;
+    VirtualTable ranges;
+    engine::DefineObjectRangeTable(ranges);
+    ranges.Open();
+    AddRange(ranges, 3, 543, 8, 936, "");
+    for (int i = 1; i < 20; ++i) {
+        AddRange(ranges, i * 20, i * 2000.0, i * 20 + 19, i * 2000.0 + 1999,
+                 "urn:pzgik:id:PL.A:" + std::to_string(i));
+    }
+    AddRange(ranges, 7, 4294967296.0, 9, 0.5, "p7"); // out of order; floats of other forms
+    const std::string good = engine::XmlTableBytes(ranges);
+    const std::string goodTable = Dump(ranges) + "\n21 open";
+    AddRange(ranges, 8, 1, 9, 2, "it's & <x> \"q\" \xb9");
+    const std::string written = engine::XmlTableBytes(ranges); // a last row with references
+    const std::string row =
+        "<z:row Linia_Nr_od='20' Linia_Poz_Od='2000' Linia_Nr_Do='39' Linia_Poz_Do='3999' "
+        "ID_Obj='urn:pzgik:id:PL.A:1' />";
+    ASSERT_NE(good.find(row), std::string::npos);
+    const std::string data = "<rs:data>";
+    const std::string dataEnd = "</rs:data>\r\n</xml>";
+    std::string lf = good;
+    for (std::size_t at = 0; (at = lf.find("\r\n", at)) != std::string::npos;) {
+        lf.erase(at, 1);
+    }
+    std::string manyRows;
+    for (int i = 0; i < 12000; ++i) { // rows beyond a block of the direct reader
+        const std::string nr = std::to_string(1000 + i);
+        manyRows += "\r\n    <z:row Linia_Nr_od='";
+        manyRows += nr;
+        manyRows += "' Linia_Poz_Od='";
+        manyRows += nr;
+        manyRows += "000' Linia_Nr_Do='";
+        manyRows += nr;
+        manyRows += "' ID_Obj='urn:pzgik:id:PL.PZGiK.1465.EGIB:";
+        manyRows += nr;
+        manyRows += "' />";
+    }
+    const std::string big = Replaced(good, dataEnd, manyRows + dataEnd);
+    const std::pair<const char*, std::string> variants[] = {
+        {"as written", good},
+        {"a last row with references", written},
+        {"line feeds only", lf},
+        {"double quotes", Replaced(good, "ID_Obj='urn:pzgik:id:PL.A:1'", "ID_Obj=\"urn:'1'>\"")},
+        {"another order and an attribute twice",
+         Replaced(good, row, "<z:row ID_Obj='x' Linia_Poz_Do='1' Linia_Nr_od='20' Linia_Nr_od='21'/>")},
+        {"a name in other capitals", Replaced(good, "Linia_Nr_od='20'", "LINIA_NR_OD='20'")},
+        {"a tab in a value", Replaced(good, "PL.A:1'", "PL.A:1\t'")},
+        {"a line break in a value", Replaced(good, "PL.A:1'", "PL.A:1\r\nx\ny'")},
+        {"a reference in a value", Replaced(good, "PL.A:1'", "PL.A:1&#x41;&amp;'")},
+        {"UTF-8 in a value", Replaced(good, "PL.A:1'", "PL.A:1\xc4\x85'")},
+        {"a delete in a value", Replaced(good, "PL.A:1'", "PL.A:1\x7f'")},
+        {"a comment, an instruction, a text between rows",
+         Replaced(good, row, "<!-- c --><?pi x?>text" + row)},
+        {"no blank before the end, an empty row, an element row",
+         Replaced(good, row, "<z:row Linia_Nr_od='20'/><z:row/><z:row Linia_Nr_od='20'></z:row>")},
+        {"attributes not set apart", Replaced(good, "'20' Linia", "'20'Linia")},
+        {"blanks around =", Replaced(good, "Linia_Nr_od='20'", "Linia_Nr_od = '20'")},
+        {"an unknown attribute", Replaced(good, "Linia_Nr_od='20'", "Linia_Nr_Odd='20'")},
+        {"an integer that is no number", Replaced(good, "Linia_Nr_od='20'", "Linia_Nr_od='2.5'")},
+        {"an empty integer", Replaced(good, "Linia_Nr_od='20'", "Linia_Nr_od=''")},
+        {"an integer past 32 bits", Replaced(good, "Linia_Nr_od='20'", "Linia_Nr_od='2147483648'")},
+        {"integers with sign and zeros", Replaced(good, "Linia_Nr_od='20'", "Linia_Nr_od='-0020'")},
+        {"floats in other forms", Replaced(good, "Linia_Poz_Od='2000'", "Linia_Poz_Od='1.5E3'")},
+        {"a float that is no number", Replaced(good, "Linia_Poz_Od='2000'", "Linia_Poz_Od='12a'")},
+        {"a float of 16 digits", Replaced(good, "Linia_Poz_Od='2000'", "Linia_Poz_Od='1234567890123456'")},
+        {"a text longer than its field", Replaced(good, "PL.A:1'", "PL.A:1" + std::string(150, 'x') + "'")},
+        {"the data start in a comment first", Replaced(good, "<s:Schema", "<!-- <rs:data> --><s:Schema")},
+        {"the data start in a value first", Replaced(good, "id='RowsetSchema'", "id='<rs:data>'")},
+        {"a data element with a blank", Replaced(good, data, "<rs:data >")},
+        {"a data element inside another",
+         Replaced(Replaced(good, data, "<x>" + data), dataEnd, "</rs:data></x></xml>")},
+        {"a declaration", "<?xml version='1.0'?>" + good},
+        {"a field after the rows",
+         Replaced(good, dataEnd,
+                  "</rs:data><s:AttributeType name='N'><s:datatype dt:type='int'/></s:AttributeType></xml>")},
+        {"an element after the rows", Replaced(good, dataEnd, "</rs:data><x/></xml>")},
+        {"bytes after the root", good + "<<garbage"},
+        {"no root end", Replaced(good, dataEnd, "</rs:data>")},
+        {"a wrong root end", Replaced(good, dataEnd, "</rs:data></xmL>")},
+        {"many rows", big},
+        {"many rows cut", big.substr(0, big.size() - 1000)},
+    };
+    const std::string path = dir.File("r.xml");
+    for (const auto& [what, bytes] : variants) {
+        WriteBytes(path, bytes);
+        const std::string direct = LoadOutcome(path);
+        WriteBytes(path, "\xEF\xBB\xBF" + bytes);
+        EXPECT_EQ(direct, LoadOutcome(path)) << what;
+    }
+    WriteBytes(path, good);
+    EXPECT_EQ(LoadOutcome(path), goodTable);
+    for (std::size_t n = 8; n < good.size(); n += 3) { // from where the bytes look like XML
+        WriteBytes(path, good.substr(0, n));
+        const std::string direct = LoadOutcome(path);
+        WriteBytes(path, "\xEF\xBB\xBF" + good.substr(0, n));
+        EXPECT_EQ(direct, LoadOutcome(path)) << "cut at " << n;
     }
 }
 
