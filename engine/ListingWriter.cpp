@@ -36,6 +36,28 @@ void ListingWriter::Put(std::string_view s) {
     }
 }
 
+void ListingWriter::PutShared(std::string_view bytes, std::function<void()> written) {
+    std::unique_lock lock(mutex_);
+    if (failure_) {
+        std::rethrow_exception(failure_);
+    }
+    if (used_ > 0) {
+        // The bytes put before go first; a free buffer replaces them.
+        queued_.push_back({current_, used_, {}});
+        changed_.wait(lock, [this] { return !free_.empty(); });
+        current_ = free_.back();
+        free_.pop_back();
+        used_ = 0;
+    }
+    queued_.push_back({const_cast<char*>(bytes.data()), bytes.size(), std::move(written)});
+    changed_.notify_all();
+}
+
+void ListingWriter::Drain() {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return queued_.empty() || !thread_.joinable(); });
+}
+
 void ListingWriter::Close() {
     Finish();
     if (failure_) {
@@ -50,7 +72,7 @@ void ListingWriter::Hand() {
     if (failure_) {
         std::rethrow_exception(failure_);
     }
-    queued_.push_back({current_, used_});
+    queued_.push_back({current_, used_, {}});
     changed_.notify_all();
     changed_.wait(lock, [this] { return !free_.empty(); });
     current_ = free_.back();
@@ -62,7 +84,7 @@ void ListingWriter::Finish() {
     {
         std::unique_lock lock(mutex_);
         if (used_ > 0) {
-            queued_.push_back({current_, used_});
+            queued_.push_back({current_, used_, {}});
             used_ = 0;
         }
         ending_ = true;
@@ -78,7 +100,7 @@ void ListingWriter::Run() {
         if (queued_.empty()) {
             return; // ending, and everything is written
         }
-        const Block block = queued_.front();
+        Block block = std::move(queued_.front());
         // After a failed write nothing more is written: the file would have a gap.
         const bool skip = failure_ != nullptr;
         lock.unlock();
@@ -90,9 +112,14 @@ void ListingWriter::Run() {
                 failure = std::current_exception();
             }
         }
+        if (block.written) {
+            block.written();
+        }
         lock.lock();
         queued_.erase(queued_.begin());
-        free_.push_back(block.data);
+        if (!block.written) {
+            free_.push_back(block.data);
+        }
         if (failure && !failure_) {
             failure_ = failure;
         }

@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <cstddef>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -52,6 +53,11 @@ public:
     void Commit(const char* end) { used_ = static_cast<std::size_t>(end - current_); }
     // Appends text of any length.
     void Put(std::string_view s);
+    // Appends bytes that stay where they are, unchanged, until the thread has written them (or
+    // given up after a failed write); then it calls written (which must not throw).
+    void PutShared(std::string_view bytes, std::function<void()> written);
+    // Waits until everything handed to the thread is written (or given up); throws nothing.
+    void Drain();
     // Writes everything, ends the thread and closes the file; throws FileCreateError when a
     // write or the close fails.
     void Close();
@@ -63,6 +69,7 @@ private:
     struct Block {
         char* data;
         std::size_t size;
+        std::function<void()> written; // set for the caller's bytes (PutShared)
     };
 
     // Passes the current buffer to the thread and takes a free one (waits for one if all are

@@ -153,7 +153,7 @@ bool XmlReader::ReadContent(XmlReaderToken& token) {
 
 // A text, or false when it is blank and blank texts are skipped.
 bool XmlReader::ReadText(XmlReaderToken& token) {
-    openCount_ = static_cast<int>(stackStarts_.size());
+    SetOpenCount();
     token.kind = TokenKind::tkText;
     token.name = {};
     // Most texts hold nothing to convert: they are delivered from the buffer as they stand.
@@ -206,7 +206,7 @@ bool XmlReader::ReadElementOpen(XmlReaderToken& token) {
     stackStarts_.push_back(stackNames_.size());
     stackNames_.append(buf_.data() + nameStart, nameEnd - nameStart);
     stackAscii_.push_back(ascii ? 1 : 0);
-    openCount_ = static_cast<int>(stackStarts_.size());
+    SetOpenCount();
     tokenLine_ = LineAt(nameEnd);
     token.kind = TokenKind::tkElementOpen;
     token.name = Name(nameStart, nameEnd, ascii, name_);
@@ -229,7 +229,7 @@ bool XmlReader::ReadStartTag(XmlReaderToken& token) {
         const std::string_view top = std::string_view(stackNames_).substr(stackStarts_.back());
         token.name = stackAscii_.back() != 0 ? top : NameText(top, name_);
         token.value = {};
-        openCount_ = static_cast<int>(stackStarts_.size());
+        SetOpenCount();
         pos_ = i + 1;
         state_ = State::Content;
         return true;
@@ -250,9 +250,9 @@ bool XmlReader::ReadStartTag(XmlReaderToken& token) {
         token.kind = TokenKind::tkElementEmptyEnd;
         token.name = ascii ? std::string_view(popped_) : NameText(popped_, name_);
         token.value = {};
-        openCount_ = static_cast<int>(stackStarts_.size());
+        SetOpenCount();
         pos_ = i + 2;
-        state_ = stackStarts_.empty() ? State::AfterRoot : State::Content;
+        state_ = stackStarts_.empty() && !speculative_ ? State::AfterRoot : State::Content;
         return true;
     }
     if (c == '<') {
@@ -260,7 +260,7 @@ bool XmlReader::ReadStartTag(XmlReaderToken& token) {
     }
     pos_ = i;
     ReadAttribute(token, TokenKind::tkAttribute);
-    openCount_ = static_cast<int>(stackStarts_.size());
+    SetOpenCount();
     return true;
 }
 
@@ -390,13 +390,13 @@ bool XmlReader::ReadInstruction(XmlReaderToken& token) {
     token.kind = TokenKind::tkInstruction;
     token.name = Name(targetStart, targetEnd, name_);
     token.value = Value(valueStart, close, SpanKind::Plain);
-    openCount_ = static_cast<int>(stackStarts_.size());
+    SetOpenCount();
     pos_ = close + 2;
     return true;
 }
 
 bool XmlReader::ReadMarkupDeclaration(XmlReaderToken& token) {
-    openCount_ = static_cast<int>(stackStarts_.size());
+    SetOpenCount();
     if (StartsWith(pos_, "<!--")) {
         const std::size_t close = FindSequence(pos_ + 4, "-->");
         if (close == npos) {
@@ -590,6 +590,19 @@ bool XmlReader::ReadElementClose(XmlReaderToken& token) {
         FailCharacter(i, L("niedozwolony znak w znaczniku zamykającym"));
     }
     const std::string_view raw(buf_.data() + nameStart, nameEnd - nameStart);
+    if (stackStarts_.empty() && speculative_) {
+        // Closes an element opened before the piece: kept for whoever knows the elements.
+        outerStarts_.push_back(outerNames_.size());
+        outerNames_.append(raw);
+        --depthBase_;
+        SetOpenCount();
+        tokenLine_ = LineAt(i);
+        token.kind = TokenKind::tkElementClose;
+        token.name = Name(nameStart, nameEnd, ascii, name_);
+        token.value = {};
+        pos_ = i + 1;
+        return true;
+    }
     if (stackStarts_.empty()) {
         FailStructure(i, L("znacznik zamykający </") + Quoted(raw) + L("> bez otwartego elementu"));
     }
@@ -601,13 +614,13 @@ bool XmlReader::ReadElementClose(XmlReaderToken& token) {
     stackNames_.resize(stackStarts_.back());
     stackStarts_.pop_back();
     stackAscii_.pop_back();
-    openCount_ = static_cast<int>(stackStarts_.size());
+    SetOpenCount();
     tokenLine_ = LineAt(i);
     token.kind = TokenKind::tkElementClose;
     token.name = Name(nameStart, nameEnd, ascii, name_);
     token.value = {};
     pos_ = i + 1;
-    state_ = stackStarts_.empty() ? State::AfterRoot : State::Content;
+    state_ = stackStarts_.empty() && !speculative_ ? State::AfterRoot : State::Content;
     return true;
 }
 

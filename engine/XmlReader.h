@@ -14,6 +14,10 @@
 #include <unordered_map>
 #include <vector>
 
+namespace platform {
+class File;
+}
+
 // A streaming XML pull reader of our own, made for large GML files.
 //
 // The reader hands out one token at a time: an element start, each of its attributes, the end
@@ -130,6 +134,29 @@ public:
     // Reads from memory that the caller keeps alive while reading (tests, fuzzing, small files).
     void OpenMemory(std::string_view bytes, std::optional<cp::Encoding> forced = std::nullopt);
 
+    // Reads a UTF-8 file (which the caller keeps open while reading) from offset on, as if a
+    // reader had stood there between two tokens of the root element's content: no open
+    // element and no entities until a context is swapped in, lineAtOffset the line of the byte
+    // at offset (line ends counted from there on). path names the file in messages. A
+    // speculative reader lets closing tags without an open element through (see OuterClose)
+    // and goes on reading after its elements have all closed: it reads a piece of a document
+    // whose start is not yet known to lie between tokens. When end is not negative, the input
+    // ends there. Throws FileOpenError.
+    void ContinueFile(const platform::File& file, std::string_view path, std::int64_t offset,
+                      GmlLine lineAtOffset, bool speculative, std::int64_t end = -1);
+    // Between tokens in content: the offset of the next token in the input (blank text before
+    // a tag or before the end of the input skipped, as reading it would; the input's size at
+    // its end) and in line the line of the byte there; -1 within markup or after the root.
+    std::int64_t ContentOffset(GmlLine& line);
+    // True while the buffer holds the input's bytes as they stand (offsets are byte offsets).
+    bool PassesThrough() const { return passThrough_; }
+    // The closing tags of a speculative reader that had no open element, as written.
+    std::size_t OuterCloseCount() const { return outerStarts_.size(); }
+    std::string_view OuterClose(std::size_t i) const {
+        const std::size_t end = i + 1 < outerStarts_.size() ? outerStarts_[i + 1] : outerNames_.size();
+        return std::string_view(outerNames_).substr(outerStarts_[i], end - outerStarts_[i]);
+    }
+
     // The next token; false at the end of the input and on the first call after the root
     // element has closed. Throws the reader's exceptions on malformed input and FileOpenError
     // when the file cannot be read.
@@ -165,6 +192,8 @@ private:
     };
 
     void Open(std::unique_ptr<Source> source, std::optional<cp::Encoding> forced);
+    // Forgets everything read before and reads from source.
+    void Reset(std::unique_ptr<Source> source);
     void DetectEncoding(std::optional<cp::Encoding> forced);
     void SwitchEncoding(cp::Encoding encoding);
     void Transcode(const char* data, std::size_t size, bool final);
@@ -306,6 +335,36 @@ private:
 
     std::unordered_map<std::string, Entity> entities_;
     std::size_t expanded_ = 0;
+
+    // A reader continued within a file (ContinueFile).
+    std::int64_t origin_ = 0; // offset of the input's first byte in the file
+    bool speculative_ = false;
+    int depthBase_ = 0; // minus the closing tags without an open element
+    std::string outerNames_;
+    std::vector<std::size_t> outerStarts_;
+
+    void SetOpenCount() { openCount_ = depthBase_ + static_cast<int>(stackStarts_.size()); }
+
+public:
+    // What a pass carries from one reader to the next when it continues a document: the open
+    // elements (names as written, one after another), the declared entities and the bytes
+    // their expansion has added so far.
+    struct Context {
+        std::string stackNames;
+        std::vector<std::size_t> stackStarts;
+        std::vector<std::uint8_t> stackAscii;
+        std::unordered_map<std::string, Entity> entities;
+        std::size_t expanded = 0;
+        std::size_t Depth() const { return stackStarts.size(); }
+        std::string_view Name(std::size_t i) const {
+            const std::size_t end = i + 1 < stackStarts.size() ? stackStarts[i + 1] : stackNames.size();
+            return std::string_view(stackNames).substr(stackStarts[i], end - stackStarts[i]);
+        }
+    };
+    // Exchanges the reader's context with ctx (no copies).
+    void SwapContext(Context& ctx);
+    // The most elements a document may nest.
+    static constexpr std::size_t MaxDepth() { return MaxElementDepth; }
 
     std::int64_t sourceSize_ = 0;
 };

@@ -53,6 +53,36 @@ private:
     std::size_t pos_ = 0;
 };
 
+// A file read from an offset on with positioned reads, so that several readers can share one
+// open file. The first read ends where a reader of the whole file would end a block, so that
+// both have read the same bytes at the same place (the entity expansion limit counts them).
+class RangeSource : public XmlReader::Source {
+public:
+    RangeSource(const platform::File& file, std::uint64_t offset, std::size_t first, std::uint64_t end)
+        : file_(file), offset_(offset), first_(first), end_(end) {}
+
+    std::size_t Read(char* dst, std::size_t size) override {
+        if (first_ != 0) {
+            size = std::min(size, first_);
+            first_ = 0;
+        }
+        if (offset_ >= end_) {
+            return 0;
+        }
+        size = static_cast<std::size_t>(std::min<std::uint64_t>(size, end_ - offset_));
+        const std::size_t n = file_.ReadAt(dst, size, offset_);
+        offset_ += n;
+        return n;
+    }
+    std::int64_t Size() const override { return static_cast<std::int64_t>(file_.Size()); }
+
+private:
+    const platform::File& file_;
+    std::uint64_t offset_;
+    std::size_t first_;
+    std::uint64_t end_;
+};
+
 } // namespace
 
 XmlReader::XmlReader(XmlReaderOptions options) : options_(options) {
@@ -76,11 +106,72 @@ void XmlReader::OpenMemory(std::string_view bytes, std::optional<cp::Encoding> f
 }
 
 void XmlReader::Open(std::unique_ptr<Source> source, std::optional<cp::Encoding> forced) {
+    Reset(std::move(source));
+    buf_.assign(2 * block_ + Slack, '\0');
+    DetectEncoding(forced);
+    docStart_ = bufferBase_ + static_cast<std::int64_t>(pos_);
+    state_ = State::Content;
+}
+
+void XmlReader::ContinueFile(const platform::File& file, std::string_view path, std::int64_t offset,
+                             GmlLine lineAtOffset, bool speculative, std::int64_t end) {
+    path_.assign(path);
+    block_ = std::min<std::size_t>(options_.blockSize, static_cast<std::size_t>(file.Size()) + 16);
+    const auto at = static_cast<std::uint64_t>(offset);
+    Reset(std::make_unique<RangeSource>(file, at, block_ - static_cast<std::size_t>(at % block_),
+                                        end < 0 ? UINT64_MAX : static_cast<std::uint64_t>(end)));
+    if (buf_.size() < 2 * block_ + Slack) {
+        buf_.assign(2 * block_ + Slack, '\0');
+    }
+    MarkEnd();
+    origin_ = offset;
+    rawRead_ = offset;
+    lines_ = lineAtOffset;
+    if (offset > 0) {
+        char before = 0;
+        file.ReadAt(&before, 1, at - 1);
+        prevCr_ = before == '\r';
+    }
+    speculative_ = speculative;
+    rootSeen_ = true;
+    docStart_ = -1; // no XML declaration here
+    state_ = State::Content;
+}
+
+std::int64_t XmlReader::ContentOffset(GmlLine& line) {
+    if (state_ != State::Content) {
+        return -1;
+    }
+    for (;;) {
+        Compact();
+        if (!Ensure(pos_) || !options_.skipBlankText || !(ClassOf(buf_[pos_]) & SpaceChar)) {
+            break;
+        }
+        const std::size_t i = SkipSpace(pos_);
+        if (i < len_ && buf_[i] != '<') {
+            break; // a text that starts with blanks
+        }
+        pos_ = i;
+    }
+    CountTo(pos_);
+    line = lines_;
+    return origin_ + bufferBase_ + static_cast<std::int64_t>(pos_);
+}
+
+void XmlReader::SwapContext(Context& ctx) {
+    stackNames_.swap(ctx.stackNames);
+    stackStarts_.swap(ctx.stackStarts);
+    stackAscii_.swap(ctx.stackAscii);
+    entities_.swap(ctx.entities);
+    std::swap(expanded_, ctx.expanded);
+    SetOpenCount();
+}
+
+void XmlReader::Reset(std::unique_ptr<Source> source) {
     source_ = std::move(source);
     sourceSize_ = source_->Size();
     // A small input needs no large block (nor the memory of one).
     block_ = std::min<std::size_t>(options_.blockSize, static_cast<std::size_t>(sourceSize_) + 16);
-    buf_.assign(2 * block_ + Slack, '\0');
     len_ = pos_ = 0;
     eof_ = false;
     rawRead_ = bufferBase_ = 0;
@@ -100,9 +191,11 @@ void XmlReader::Open(std::unique_ptr<Source> source, std::optional<cp::Encoding>
     tokenLine_ = 0;
     entities_.clear();
     expanded_ = 0;
-    DetectEncoding(forced);
-    docStart_ = bufferBase_ + static_cast<std::int64_t>(pos_);
-    state_ = State::Content;
+    origin_ = 0;
+    speculative_ = false;
+    depthBase_ = 0;
+    outerNames_.clear();
+    outerStarts_.clear();
 }
 
 void XmlReader::Reserve(std::size_t size) {
