@@ -2,91 +2,29 @@
 #include "engine/AnnotatedListing.h"
 
 #include "common/core/PrMisc.h"
+#include "engine/ListingChunks.h"
+#include "engine/ListingFormat.h"
 #include "engine/ListingWriter.h"
 #include "engine/ReportFiles.h"
 
-#include <climits>
-#include <cstring>
+#include <sched.h>
+
+#include <thread>
 
 namespace engine {
+
+using listing::ListEnd;
+
 namespace {
 
-// Writes the decimal digits of n at out; returns the end.
-char* PutInt(char* out, std::int64_t n) {
-    char digits[24];
-    int count = 0;
-    std::uint64_t u = n < 0 ? 0 - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n);
-    do {
-        digits[count++] = static_cast<char>('0' + u % 10);
-        u /= 10;
-    } while (u != 0);
-    if (n < 0) {
-        *out++ = '-';
+// The processor cores this process may run on.
+int UsableCores() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) == 0) {
+        return CPU_COUNT(&set);
     }
-    while (count > 0) {
-        *out++ = digits[--count];
-    }
-    return out;
-}
-
-// The eight decimal digits of n (below 10^8) with leading zeros, the first digit in the lowest
-// byte: computed in a register, so that the text is stored whole and never stored byte by byte
-// and read back as a word (which stalls the store buffer).
-inline std::uint64_t EightDigits(std::uint32_t n) {
-    const std::uint64_t halves = (n / 10000) | (static_cast<std::uint64_t>(n % 10000) << 32);
-    const std::uint64_t hundreds = ((halves * 5243) >> 19) & 0x0000007F0000007FULL;
-    const std::uint64_t pairs = hundreds | ((halves - hundreds * 100) << 16);
-    const std::uint64_t tens = ((pairs * 103) >> 10) & 0x000F000F000F000FULL;
-    return tens | ((pairs - tens * 10) << 8);
-}
-
-// The decimal text of a number that repeats from token to token (the GML line): formatted
-// only when it changes.
-class CachedNumber {
-public:
-    char* Put(char* out, std::int32_t n) {
-        if (n != value_ || length_ == 0) {
-            value_ = n;
-            if (n <= 0 || n >= 100'000'000) {
-                length_ = 0; // rare: written by the general routine, not kept
-                return PutInt(out, n);
-            }
-            const std::uint64_t digits = EightDigits(static_cast<std::uint32_t>(n));
-            const int zeros = __builtin_ctzll(digits) / 8; // leading zeros, in the low bytes
-            text_ = (digits + 0x3030303030303030ULL) >> (8 * zeros);
-            length_ = static_cast<std::size_t>(8 - zeros);
-        }
-        std::memcpy(out, &text_, 8);
-        return out + length_;
-    }
-
-private:
-    std::int32_t value_ = 0;
-    std::size_t length_ = 0;
-    std::uint64_t text_ = 0;
-};
-
-// "[I" + depth + "-T" for every depth (0..255), precomputed.
-struct DepthTexts {
-    DepthTexts() {
-        for (int d = 0; d < 256; ++d) {
-            char* w = text[d];
-            *w++ = ' ';
-            *w++ = '[';
-            *w++ = 'I';
-            w = PutInt(w, d);
-            *w++ = '-';
-            *w++ = 'T';
-            length[d] = static_cast<std::uint8_t>(w - text[d]);
-        }
-    }
-    char text[256][8];
-    std::uint8_t length[256];
-};
-
-std::int32_t KiloBytes(std::int64_t bytes) {
-    const std::int64_t k = bytes / 1024;
-    return k > INT32_MAX ? INT32_MAX : static_cast<std::int32_t>(k);
+    return static_cast<int>(std::thread::hardware_concurrency());
 }
 
 } // namespace
@@ -96,7 +34,7 @@ std::string LineTag(int depth, TokenKind kind) {
     char* w = buf;
     *w++ = '[';
     *w++ = 'I';
-    w = PutInt(w, static_cast<std::uint8_t>(depth));
+    w = listing::PutInt(w, static_cast<std::uint8_t>(depth));
     *w++ = '-';
     *w++ = 'T';
     const int code = TokenKindCode(kind);
@@ -106,167 +44,34 @@ std::string LineTag(int depth, TokenKind kind) {
     return std::string(buf, w);
 }
 
-namespace {
-
-// The empty line and the line of dashes before a member of the root.
-void WriteSeparator(ListingWriter& listing) {
-    char* w = listing.Reserve(ListingSeparator.size() + 4);
-    *w++ = '\r';
-    *w++ = '\n';
-    std::memcpy(w, ListingSeparator.data(), ListingSeparator.size());
-    w += ListingSeparator.size();
-    *w++ = '\r';
-    *w++ = '\n';
-    listing.Commit(w);
-}
-
-// The depth in a token's tag: the open-element count, one deeper for the tokens that stand
-// inside their element (attributes, text) or after it closed (/>, closing tag).
-std::uint8_t TagDepth(TokenKind kind, int count) {
-    switch (kind) {
-    case TokenKind::tkAttribute:
-    case TokenKind::tkElementEmptyEnd:
-    case TokenKind::tkElementClose:
-    case TokenKind::tkText:
-        return static_cast<std::uint8_t>(count + 1);
-    default:
-        return static_cast<std::uint8_t>(count);
-    }
-}
-
-// Copies s to w (which has room for it and Spare bytes more) without a call for short texts:
-// two overlapping loads and stores cover any length up to twice their width.
-inline char* CopyText(char* w, std::string_view s) {
-    const char* p = s.data();
-    const std::size_t n = s.size();
-    if (n >= 8 && n <= 16) {
-        std::uint64_t a = 0;
-        std::uint64_t b = 0;
-        std::memcpy(&a, p, 8);
-        std::memcpy(&b, p + n - 8, 8);
-        std::memcpy(w, &a, 8);
-        std::memcpy(w + n - 8, &b, 8);
-    } else if (n >= 4 && n < 8) {
-        std::uint32_t a = 0;
-        std::uint32_t b = 0;
-        std::memcpy(&a, p, 4);
-        std::memcpy(&b, p + n - 4, 4);
-        std::memcpy(w, &a, 4);
-        std::memcpy(w + n - 4, &b, 4);
-    } else if (n > 0 && n < 4) {
-        w[0] = p[0];
-        w[n / 2] = p[n / 2];
-        w[n - 1] = p[n - 1];
-    } else if (n > 16) {
-        std::memcpy(w, p, n);
-    }
-    return w + n;
-}
-
-// The code of each kind with the end of the tag, "05] ", precomputed.
-struct CodeTexts {
-    CodeTexts() {
-        for (int k = 0; k < 256; ++k) {
-            const int code = TokenKindCode(static_cast<TokenKind>(k));
-            text[k][0] = static_cast<char>('0' + code / 10);
-            text[k][1] = static_cast<char>('0' + code % 10);
-            text[k][2] = ']';
-            text[k][3] = ' ';
-        }
-    }
-    char text[256][4];
-};
-
-// Writes one token line: "linia " + line + " [I" + depth + "-T" + code + "] " + text, CR LF,
-// where the text is the name, " = " and the value, or whichever of them is not empty.
-class TokenLineWriter {
-public:
-    explicit TokenLineWriter(ListingWriter& listing) : listing_(listing) {}
-
-    void Write(std::int32_t line, std::uint8_t depth, TokenKind kind, std::string_view name,
-               std::string_view value) {
-        // "linia " + line + " [I" + depth + "-T" + code + "] " takes at most 36 bytes.
-        constexpr std::size_t TagRoom = 40;
-        const std::size_t textSize = name.size() + 3 + value.size(); // at most
-        if (textSize > ListingWriter::MaxReserve - TagRoom - 2) {
-            WriteLong(line, depth, kind, name, value);
-            return;
-        }
-        char* w = PutTag(listing_.Reserve(TagRoom + textSize + 2), line, depth, kind);
-        if (!name.empty()) {
-            w = CopyText(w, name);
-            if (!value.empty()) {
-                std::memcpy(w, " = ", 3);
-                w += 3;
-            }
-        }
-        w = CopyText(w, value);
-        w[0] = '\r';
-        w[1] = '\n';
-        listing_.Commit(w + 2);
-    }
-
-private:
-    // A long token (a coordinate list, say) goes out in pieces.
-    void WriteLong(std::int32_t line, std::uint8_t depth, TokenKind kind, std::string_view name,
-                   std::string_view value) {
-        listing_.Commit(PutTag(listing_.Reserve(40), line, depth, kind));
-        if (!name.empty()) {
-            listing_.Put(name);
-            if (!value.empty()) {
-                listing_.Put(" = ");
-            }
-        }
-        listing_.Put(value);
-        listing_.Put("\r\n");
-    }
-
-    char* PutTag(char* w, std::int32_t line, std::uint8_t depth, TokenKind kind) {
-        std::memcpy(w, "linia ", 6);
-        w = lineText_.Put(w + 6, line);
-        std::memcpy(w, depths_.text[depth], 8);
-        w += depths_.length[depth];
-        std::memcpy(w, codes_.text[static_cast<std::uint8_t>(kind)], 4);
-        return w + 4;
-    }
-
-    ListingWriter& listing_;
-    CachedNumber lineText_;
-    const DepthTexts depths_;
-    const CodeTexts codes_;
-};
-
-} // namespace
-
-void WriteAnnotatedListing(Workspace& ws, std::string_view basePath, const XmlReaderOptions& options) {
+void WriteAnnotatedListing(Workspace& ws, std::string_view basePath, const XmlReaderOptions& options,
+                           const ListingPassSettings& settings) {
     Host& host = ws.host;
     const ReportFiles files = ReportFiles::FromBase(basePath);
     ListingWriter listing(files.Listing());
     XmlReader reader(options);
     reader.OpenFile(files.Gml());
-    host.SetProgressMax(KiloBytes(reader.SourceSize()));
+    host.SetProgressMax(listing::KiloBytes(reader.SourceSize()));
 
-    TokenLineWriter lines(listing);
-    XmlReaderToken token;
-    while (reader.ReadToken(token)) {
-        const int count = reader.OpenElementCount();
-        if (token.kind == TokenKind::tkElementOpen && count == 2) {
-            // A member of the root: the pass's progress point.
-            WriteSeparator(listing);
-            host.SetProgressPosition(KiloBytes(reader.ApproximatePosition()));
-            host.ProcessMessages();
-        }
-        if (token.kind != TokenKind::tkElementHeadEnd) {
-            const std::string_view name = Trimmed(token.name);
-            const std::string_view value = Trimmed(token.value);
-            if (!name.empty() || !value.empty()) {
-                const auto line = static_cast<std::int32_t>(static_cast<std::uint32_t>(reader.LineNumber()));
-                lines.Write(line, TagDepth(token.kind, count), token.kind, name, value);
-            }
-        }
-        if (host.StopFlag() == 1) {
-            break;
-        }
+    int workers = settings.workers;
+    if (workers < 0) {
+        workers = UsableCores() - 1;
+    }
+    const std::size_t pieceSize = settings.pieceSize == 0 ? 1 : settings.pieceSize;
+    // The content of the root element may be read in pieces by several threads: when the
+    // bytes stand in the file as the reader takes them and the file holds a few pieces.
+    const bool parallel = workers > 0 && options.skipBlankText &&
+                          static_cast<std::uint64_t>(reader.SourceSize()) >= 4 * std::uint64_t{pieceSize};
+
+    listing::TokenLineWriter<ListingWriter> lines(listing);
+    const ListEnd end =
+        listing::ListTokens(host, reader, listing, lines, [&](const XmlReaderToken& token, int count) {
+            // The root's start tag ends the part that one reader lists.
+            return parallel && token.kind == TokenKind::tkElementHeadEnd && count == 1 &&
+                   reader.PassesThrough();
+        });
+    if (end == ListEnd::Left) {
+        listing::ListPieces(host, reader, files.Gml(), listing, lines, options, workers, pieceSize);
     }
     listing.Close();
 }

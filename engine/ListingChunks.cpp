@@ -1,0 +1,558 @@
+// SPDX-License-Identifier: MIT
+#include "engine/ListingChunks.h"
+
+#include "common/core/File.h"
+#include "common/core/PrMisc.h"
+#include "engine/XmlChars.h"
+
+#include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <exception>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace engine::listing {
+namespace {
+
+constexpr std::int64_t NoStart = -1; // no tag start found in a piece's stretch
+constexpr std::int64_t Unknown = -2;
+// How far a piece's reader may read beyond the piece's end to finish its last token.
+constexpr std::int64_t ReadBeyond = std::int64_t{4} << 20;
+
+// One listed token of a piece, followed in the piece's records by its name and its value.
+struct RecordHead {
+    GmlLine line;       // line ends from the piece's start to the token's line
+    std::int32_t count; // open elements, counted from the piece's start (negative below it)
+    std::uint32_t nameSize;
+    std::uint32_t valueSize;
+    TokenKind kind;
+};
+
+// An element start that may be a member of the root (depending on the depth at the start).
+struct MemberStart {
+    std::size_t recordsEnd; // the records up to and including its own
+    std::int64_t position;  // the reader's position there, for the progress bar
+    std::int32_t count;
+};
+
+struct Piece {
+    enum class State { Free, Queued, Parsing, Parsed, FormatQueued, Formatting, Formatted, Writing };
+    State state = State::Free;
+    bool dropped = false; // given up while a worker was reading it
+    std::int64_t index = -1;
+    std::int64_t start = 0;
+    std::int64_t end = 0;
+
+    // What the speculative reader found.
+    ListingBuffer records;
+    std::vector<MemberStart> members;
+    std::string outerNames; // closing tags of elements opened before the piece
+    std::vector<std::size_t> outerStarts;
+    XmlReader::Context open;  // elements left open at the end
+    std::int64_t realEnd = 0; // where it stopped, between tokens, at or after end
+    GmlLine endLine = 0;      // line ends from start to realEnd
+    int maxCount = 0;
+    bool failed = false;
+
+    // What writing its lines needs.
+    GmlLine firstLine = 0; // the line of the byte at start
+    int depth = 0;         // open elements at start
+    std::size_t cut = 0;   // the records listed
+    ListingBuffer text;
+    std::exception_ptr failure;
+
+    std::string_view OuterClose(std::size_t i) const {
+        const std::size_t e = i + 1 < outerStarts.size() ? outerStarts[i + 1] : outerNames.size();
+        return std::string_view(outerNames).substr(outerStarts[i], e - outerStarts[i]);
+    }
+};
+
+class Pieces {
+public:
+    Pieces(Host& host, const std::string& path, ListingWriter& listing, TokenLineWriter<ListingWriter>& lines,
+           const XmlReaderOptions& options, int workers, std::size_t pieceSize)
+        : host_(host), path_(path), file_(platform::File::OpenForReading(path)), listing_(listing),
+          lines_(lines), options_(options), pieceOptions_(options), workers_(workers),
+          pieceSize_(static_cast<std::int64_t>(pieceSize)),
+          slots_(static_cast<std::size_t>(2 * workers + 2)) {
+        file_.ReadSequentially();
+        size_ = static_cast<std::int64_t>(file_.Size());
+        // Pieces are small: their readers need no large blocks.
+        pieceOptions_.blockSize = std::min<std::size_t>(options.blockSize, std::size_t{256} << 10);
+    }
+
+    ~Pieces() {
+        {
+            std::lock_guard lock(mutex_);
+            ending_ = true;
+        }
+        workReady_.notify_all();
+        for (auto& t : threads_) {
+            t.join();
+        }
+        // The listing's thread may still write pieces' texts.
+        listing_.Drain();
+    }
+
+    Pieces(const Pieces&) = delete;
+    Pieces& operator=(const Pieces&) = delete;
+
+    void Run(XmlReader& reader);
+
+private:
+    Piece& Slot(std::int64_t index) { return slots_[static_cast<std::size_t>(index) % slots_.size()]; }
+    std::int64_t Nominal(std::int64_t index) const { return std::min(first_ + index * pieceSize_, size_); }
+    std::int64_t Start(std::int64_t index);
+    std::int64_t FindStart(std::int64_t from, std::int64_t limit) const;
+    void Fill();
+    void Hand(std::unique_lock<std::mutex>& lock);
+    void HandAll(std::unique_lock<std::mutex>& lock);
+    void Release(std::int64_t index);
+    bool Usable(const Piece& p) const;
+    bool Accept(Piece& p, std::unique_lock<std::mutex>& lock);
+    bool Resume(std::unique_lock<std::mutex>& lock);
+    Piece* NextTask();
+    void Work();
+    void Parse(XmlReader& reader, Piece& p) const;
+    void Format(Piece& p) const;
+
+    Host& host_;
+    std::string path_;
+    platform::File file_;
+    ListingWriter& listing_;
+    TokenLineWriter<ListingWriter>& lines_;
+    XmlReaderOptions options_;
+    XmlReaderOptions pieceOptions_;
+    int workers_;
+    std::int64_t pieceSize_;
+    std::int64_t size_ = 0;
+    std::int64_t first_ = 0; // where the content starts
+    std::int64_t count_ = 0; // pieces
+    std::vector<std::int64_t> starts_;
+    std::vector<Piece> slots_;
+
+    std::mutex mutex_;
+    std::condition_variable workReady_; // for the workers
+    std::condition_variable changed_;   // for the calling thread
+    bool ending_ = false;
+    std::vector<std::thread> threads_;
+    std::int64_t nextQueue_ = 0;
+    std::int64_t nextTake_ = 0;
+    std::deque<Piece*> accepted_; // in file order, until handed to the listing
+
+    // Where the pass stands: between tokens at at_, the byte there on line line_, with context_.
+    std::int64_t at_ = 0;
+    GmlLine line_ = 0;
+    XmlReader::Context context_;
+};
+
+std::int64_t Pieces::FindStart(std::int64_t from, std::int64_t limit) const {
+    // A line break at or after from and before limit, blanks, '<' and a name's first byte or '/'.
+    char buf[4096];
+    std::int64_t at = from;
+    while (at < limit) {
+        const std::size_t n = file_.ReadAt(buf, sizeof buf, static_cast<std::uint64_t>(at));
+        if (n == 0) {
+            return NoStart;
+        }
+        std::size_t i = 0;
+        bool again = false;
+        for (; i < n && at + static_cast<std::int64_t>(i) < limit; ++i) {
+            if (buf[i] != '\n' && buf[i] != '\r') {
+                continue;
+            }
+            std::size_t j = i + 1;
+            while (j < n && (buf[j] == ' ' || buf[j] == '\t')) {
+                ++j;
+            }
+            if (j + 1 >= n) {
+                if (n < sizeof buf) {
+                    return NoStart; // the end of the file
+                }
+                again = true; // read on from this line break
+                break;
+            }
+            if (buf[j] == '<' &&
+                ((xmlchars::ClassOf(buf[j + 1]) & xmlchars::NameStartChar) || buf[j + 1] == '/')) {
+                return at + static_cast<std::int64_t>(j);
+            }
+        }
+        if (!again) {
+            at += static_cast<std::int64_t>(i);
+            if (i < n) {
+                break; // reached limit
+            }
+        } else {
+            at += i > 0 ? static_cast<std::int64_t>(i) : 1; // blanks beyond a whole block: skip this break
+        }
+    }
+    return NoStart;
+}
+
+std::int64_t Pieces::Start(std::int64_t index) {
+    auto& s = starts_[static_cast<std::size_t>(index)];
+    if (s == Unknown) {
+        s = FindStart(Nominal(index), Nominal(index + 1));
+    }
+    return s;
+}
+
+void Pieces::Fill() {
+    nextQueue_ = std::max(nextQueue_, nextTake_);
+    bool queued = false;
+    while (nextQueue_ < count_ && nextQueue_ - nextTake_ < static_cast<std::int64_t>(slots_.size())) {
+        Piece& p = Slot(nextQueue_);
+        if (p.state != Piece::State::Free) {
+            break;
+        }
+        p.index = nextQueue_;
+        p.start = Start(nextQueue_);
+        const std::int64_t next = Start(nextQueue_ + 1);
+        p.end = next != NoStart ? next : Nominal(nextQueue_ + 1);
+        p.dropped = false;
+        p.failed = true; // until read
+        if (p.start == NoStart) {
+            p.state = Piece::State::Parsed; // nothing to read
+        } else {
+            p.state = Piece::State::Queued;
+            queued = true;
+        }
+        ++nextQueue_;
+    }
+    if (queued) {
+        workReady_.notify_all();
+    }
+}
+
+void Pieces::Hand(std::unique_lock<std::mutex>& lock) {
+    while (!accepted_.empty() && accepted_.front()->state == Piece::State::Formatted) {
+        Piece* p = accepted_.front();
+        accepted_.pop_front();
+        if (p->failure) {
+            std::rethrow_exception(p->failure);
+        }
+        if (p->text.Size() == 0) {
+            p->state = Piece::State::Free;
+            continue;
+        }
+        p->state = Piece::State::Writing;
+        // The listing's thread calls back under the lock: never wait for it holding the lock.
+        lock.unlock();
+        listing_.PutShared(std::string_view(p->text.Data(), p->text.Size()), [this, p] {
+            std::lock_guard guard(mutex_);
+            p->state = Piece::State::Free;
+            changed_.notify_all();
+        });
+        lock.lock();
+    }
+}
+
+void Pieces::HandAll(std::unique_lock<std::mutex>& lock) {
+    for (;;) {
+        Hand(lock);
+        if (accepted_.empty()) {
+            return;
+        }
+        changed_.wait(lock);
+    }
+}
+
+void Pieces::Release(std::int64_t index) {
+    Piece& p = Slot(index);
+    if (p.index != index) {
+        return; // never queued
+    }
+    switch (p.state) {
+    case Piece::State::Queued:
+    case Piece::State::Parsed:
+        p.state = Piece::State::Free;
+        break;
+    case Piece::State::Parsing:
+        p.dropped = true;
+        break;
+    default:
+        break;
+    }
+}
+
+bool Pieces::Usable(const Piece& p) const {
+    if (p.failed) {
+        return false;
+    }
+    const std::size_t depth = context_.Depth();
+    const std::size_t closes = p.outerStarts.size();
+    if (closes >= depth) {
+        return false; // the root's end: nothing after it is read
+    }
+    for (std::size_t i = 0; i < closes; ++i) {
+        if (p.OuterClose(i) != context_.Name(depth - 1 - i)) {
+            return false;
+        }
+    }
+    return static_cast<std::int64_t>(depth) + p.maxCount <= static_cast<std::int64_t>(XmlReader::MaxDepth());
+}
+
+bool Pieces::Accept(Piece& p, std::unique_lock<std::mutex>& lock) {
+    XmlReader::Context& c = context_;
+    const int depth = static_cast<int>(c.Depth());
+    p.firstLine = line_;
+    p.depth = depth;
+    p.cut = p.records.Size();
+    // The elements it closed go, the ones it left open come.
+    const std::size_t keep = c.Depth() - p.outerStarts.size();
+    if (keep < c.Depth()) {
+        c.stackNames.resize(c.stackStarts[keep]);
+        c.stackStarts.resize(keep);
+        c.stackAscii.resize(keep);
+    }
+    for (std::size_t i = 0; i < p.open.Depth(); ++i) {
+        c.stackStarts.push_back(c.stackNames.size());
+        c.stackNames.append(p.open.Name(i));
+        c.stackAscii.push_back(p.open.stackAscii[i]);
+    }
+    at_ = p.realEnd;
+    line_ += p.endLine;
+
+    bool stopped = false;
+    lock.unlock();
+    for (const MemberStart& m : p.members) {
+        if (depth + m.count != 2) {
+            continue;
+        }
+        host_.SetProgressPosition(KiloBytes(m.position));
+        host_.ProcessMessages();
+        if (host_.StopFlag() == 1) {
+            p.cut = m.recordsEnd;
+            stopped = true;
+            break;
+        }
+    }
+    lock.lock();
+    p.state = Piece::State::FormatQueued;
+    accepted_.push_back(&p);
+    workReady_.notify_all();
+    return stopped;
+}
+
+bool Pieces::Resume(std::unique_lock<std::mutex>& lock) {
+    HandAll(lock);
+    lock.unlock();
+    XmlReader reader(options_);
+    reader.ContinueFile(file_, path_, at_, line_, false);
+    reader.SwapContext(context_);
+    const ListEnd end = ListTokens(host_, reader, listing_, lines_, [&](const XmlReaderToken&, int) {
+        GmlLine line = 0;
+        const std::int64_t offset = reader.ContentOffset(line);
+        if (offset < 0) {
+            return false;
+        }
+        std::lock_guard guard(mutex_);
+        while (nextTake_ < count_ && Start(nextTake_) < offset) {
+            Release(nextTake_);
+            ++nextTake_;
+        }
+        Fill();
+        if (nextTake_ < count_ && Start(nextTake_) == offset) {
+            at_ = offset;
+            line_ = line;
+            return true;
+        }
+        return false;
+    });
+    reader.SwapContext(context_);
+    lock.lock();
+    return end == ListEnd::Left;
+}
+
+void Pieces::Run(XmlReader& reader) {
+    at_ = reader.ContentOffset(line_);
+    reader.SwapContext(context_);
+    first_ = at_;
+    count_ = (size_ - first_ + pieceSize_ - 1) / pieceSize_;
+    starts_.assign(static_cast<std::size_t>(count_ + 1), Unknown);
+    starts_.front() = first_;
+    starts_.back() = size_;
+    for (int i = 0; i < workers_; ++i) {
+        threads_.emplace_back(&Pieces::Work, this);
+    }
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        if (nextTake_ >= count_ || at_ >= size_) {
+            // The rest (at the end of the file: the fault of elements left open).
+            Resume(lock);
+            break;
+        }
+        Piece& p = Slot(nextTake_);
+        for (;;) {
+            Hand(lock);
+            Fill();
+            if (p.index == nextTake_ && p.state == Piece::State::Parsed) {
+                break;
+            }
+            changed_.wait(lock);
+        }
+        if (p.start == NoStart || p.start < at_) {
+            Release(nextTake_++); // began inside a token that an earlier piece read
+            continue;
+        }
+        if (p.start == at_ && Usable(p)) {
+            ++nextTake_;
+            if (Accept(p, lock)) {
+                break; // stopped
+            }
+            continue;
+        }
+        if (p.start == at_) {
+            Release(nextTake_++);
+        }
+        if (!Resume(lock)) {
+            break;
+        }
+    }
+    HandAll(lock);
+}
+
+Piece* Pieces::NextTask() {
+    Piece* format = nullptr;
+    Piece* parse = nullptr;
+    for (Piece& p : slots_) {
+        if (p.state == Piece::State::FormatQueued && (!format || p.index < format->index)) {
+            format = &p;
+        } else if (p.state == Piece::State::Queued && (!parse || p.index < parse->index)) {
+            parse = &p;
+        }
+    }
+    return format ? format : parse;
+}
+
+void Pieces::Work() {
+    XmlReader reader(pieceOptions_);
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        Piece* p = nullptr;
+        workReady_.wait(lock, [&] {
+            p = ending_ ? nullptr : NextTask();
+            return ending_ || p != nullptr;
+        });
+        if (ending_) {
+            return;
+        }
+        const bool format = p->state == Piece::State::FormatQueued;
+        p->state = format ? Piece::State::Formatting : Piece::State::Parsing;
+        lock.unlock();
+        if (format) {
+            Format(*p);
+        } else {
+            Parse(reader, *p);
+        }
+        lock.lock();
+        if (format) {
+            p->state = Piece::State::Formatted;
+        } else {
+            p->state = p->dropped ? Piece::State::Free : Piece::State::Parsed;
+            p->dropped = false;
+        }
+        changed_.notify_all();
+    }
+}
+
+void Pieces::Parse(XmlReader& reader, Piece& p) const {
+    p.records.Trim(static_cast<std::size_t>(2 * pieceSize_));
+    p.members.clear();
+    p.outerNames.clear();
+    p.outerStarts.clear();
+    p.maxCount = 0;
+    p.failed = false;
+    try {
+        // A token that runs far beyond the piece (a huge comment, or a piece that began inside
+        // one) is left to the calling thread: so a piece's memory stays bounded.
+        const std::int64_t limit = p.end + ReadBeyond;
+        reader.ContinueFile(file_, path_, p.start, 0, true, limit);
+        XmlReaderToken token;
+        for (;;) {
+            GmlLine line = 0;
+            const std::int64_t offset = reader.ContentOffset(line);
+            if (offset >= p.end) {
+                p.realEnd = offset;
+                p.endLine = line;
+                p.failed = offset >= limit && limit < size_; // where the input was cut short
+                break;
+            }
+            if (!reader.ReadToken(token)) {
+                p.failed = true;
+                break;
+            }
+            const int count = reader.OpenElementCount();
+            p.maxCount = std::max(p.maxCount, count);
+            if (token.kind == TokenKind::tkElementHeadEnd) {
+                continue;
+            }
+            const std::string_view name = Trimmed(token.name);
+            const std::string_view value = Trimmed(token.value);
+            if (!name.empty() || !value.empty()) {
+                if (name.size() > UINT32_MAX || value.size() > UINT32_MAX) {
+                    p.failed = true;
+                    break;
+                }
+                const RecordHead head{reader.LineNumber(), count, static_cast<std::uint32_t>(name.size()),
+                                      static_cast<std::uint32_t>(value.size()), token.kind};
+                char* w = p.records.Reserve(sizeof head + name.size() + value.size());
+                std::memcpy(w, &head, sizeof head);
+                w += sizeof head;
+                w = CopyText(w, name);
+                p.records.Commit(CopyText(w, value));
+            }
+            if (token.kind == TokenKind::tkElementOpen && count <= 1) {
+                p.members.push_back({p.records.Size(), reader.ApproximatePosition(), count});
+            }
+        }
+        for (std::size_t i = 0; i < reader.OuterCloseCount(); ++i) {
+            p.outerStarts.push_back(p.outerNames.size());
+            p.outerNames.append(reader.OuterClose(i));
+        }
+        reader.SwapContext(p.open);
+    } catch (...) {
+        // A fault (or no memory): the calling thread reads the piece again if it needs it.
+        p.failed = true;
+    }
+}
+
+void Pieces::Format(Piece& p) const {
+    try {
+        p.failure = nullptr;
+        p.text.Trim(static_cast<std::size_t>(3 * pieceSize_));
+        TokenLineWriter<ListingBuffer> writer(p.text);
+        const char* r = p.records.Data();
+        const char* const end = r + p.cut;
+        while (r < end) {
+            RecordHead head{};
+            std::memcpy(&head, r, sizeof head);
+            r += sizeof head;
+            const std::string_view name(r, head.nameSize);
+            r += head.nameSize;
+            const std::string_view value(r, head.valueSize);
+            r += head.valueSize;
+            const int count = p.depth + head.count;
+            if (head.kind == TokenKind::tkElementOpen && count == 2) {
+                WriteSeparator(p.text);
+            }
+            const auto line = static_cast<std::int32_t>(static_cast<std::uint32_t>(p.firstLine + head.line));
+            writer.Write(line, TagDepth(head.kind, count), head.kind, name, value);
+        }
+    } catch (...) {
+        p.failure = std::current_exception();
+    }
+}
+
+} // namespace
+
+void ListPieces(Host& host, XmlReader& reader, const std::string& gmlPath, ListingWriter& listing,
+                TokenLineWriter<ListingWriter>& lines, const XmlReaderOptions& options, int workers,
+                std::size_t pieceSize) {
+    Pieces pieces(host, gmlPath, listing, lines, options, workers, pieceSize);
+    pieces.Run(reader);
+}
+
+} // namespace engine::listing
