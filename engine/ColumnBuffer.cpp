@@ -9,7 +9,12 @@ namespace engine::column_memory {
 
 namespace {
 
-constexpr std::size_t MappedFrom = std::size_t{1} << 20; // smaller blocks come from the heap
+// Smaller blocks come from the heap. Larger ones are mapped here rather than by the heap, whose
+// threshold for mapping rises with every mapped block it frees: the blocks that a growing column
+// leaves behind would then stay on the heap as holes.
+constexpr std::size_t MappedFrom = std::size_t{128} << 10;
+// Blocks from this size on are whole huge pages.
+constexpr std::size_t HugeFrom = std::size_t{1} << 20;
 constexpr std::size_t HugePage = std::size_t{2} << 20;
 constexpr std::size_t SmallPage = std::size_t{4} << 10;
 
@@ -53,7 +58,8 @@ std::size_t RoundCapacity(std::size_t bytes) noexcept {
     if (!Mapped(bytes)) {
         return bytes;
     }
-    return (bytes + HugePage - 1) / HugePage * HugePage;
+    const std::size_t unit = bytes < HugeFrom ? SmallPage : HugePage;
+    return (bytes + unit - 1) / unit * unit;
 }
 
 std::size_t RoundShrunkCapacity(std::size_t bytes) noexcept {

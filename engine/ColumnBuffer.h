@@ -10,9 +10,10 @@
 namespace engine {
 
 namespace column_memory {
-// Grows a block to newCapacity bytes keeping its first `used` bytes. Blocks of a megabyte and
-// more are mapped from the system with huge pages advised and grow without copying, so that a
-// column of millions of values costs few page faults; smaller ones come from the heap.
+// Grows a block to newCapacity bytes keeping its first `used` bytes. Blocks of 128 KiB and more
+// are mapped from the system and grow without copying, from a megabyte on in whole huge pages
+// with huge pages advised, so that a column of millions of values costs few page faults;
+// smaller ones come from the heap.
 // Throws std::bad_alloc.
 void* Grow(void* block, std::size_t oldCapacity, std::size_t newCapacity, std::size_t used);
 // Cuts a block to newCapacity bytes (at least `used`, at most its capacity) keeping its first
