@@ -16,7 +16,8 @@ namespace engine {
 // a 0 byte is read as a blank. Throws FileOpenError when the file cannot be opened or read.
 class TextLineReader {
 public:
-    static constexpr std::size_t DefaultBlockSize = std::size_t{4} << 20;
+    // A megabyte reads as fast as more, and the block is in memory at the report stage's peak.
+    static constexpr std::size_t DefaultBlockSize = std::size_t{1} << 20;
 
     explicit TextLineReader(std::string_view cp1250Path, std::size_t blockSize = DefaultBlockSize);
     TextLineReader(const TextLineReader&) = delete;
