@@ -41,8 +41,11 @@ void StringGrid::SetRowCount(int count) {
                 column.checks.resize(static_cast<size_t>(count), 0);
             }
         }
+        const int first = rowCount_;
         rowCount_ = count;
-        NotifyReset();
+        if (observer_ != nullptr && updateDepth_ == 0) {
+            observer_->OnRowsAdded(first, count - first);
+        }
         return;
     }
     for (auto& column : columns_) {

@@ -20,6 +20,14 @@ public:
     virtual void OnGridReset() = 0;
     // One cell's text or check box changed (outside a batch update).
     virtual void OnCellChanged(int col, int row) = 0;
+    // Rows were added after the rows from 0 to first - 1 (outside a batch update); they are
+    // empty unless a column source shows them, and the row before them (first - 1) may show
+    // new texts of a column source too. By default, a reset.
+    virtual void OnRowsAdded(int first, int count) {
+        static_cast<void>(first);
+        static_cast<void>(count);
+        OnGridReset();
+    }
 };
 
 // Supplies the cells of one grid column from data kept elsewhere (a table's records), so that

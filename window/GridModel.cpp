@@ -10,7 +10,7 @@ namespace window {
 
 GridModel::GridModel(engine::StringGrid& grid, QObject* parent)
     : QAbstractTableModel(parent), grid_(grid), rows_(std::max(grid.RowCount() - 1, 0)),
-      cols_(grid.ColCount()) {
+      cols_(grid.ColCount()), addedRows_(rows_) {
     grid_.SetObserver(this);
 }
 
@@ -123,11 +123,44 @@ bool GridModel::MayChange(int col, int row) const {
 void GridModel::OnGridReset() {
     beginResetModel();
     rows_ = std::max(grid_.RowCount() - 1, 0);
+    addedRows_ = rows_;
     cols_ = grid_.ColCount();
     flushQueued_ = false;
     dirtyFirstRow_ = 0;
     dirtyLastRow_ = -1;
     endResetModel();
+}
+
+void GridModel::SetLocked(bool locked) {
+    locked_ = locked;
+    if (!locked) {
+        InsertAddedRows();
+    }
+}
+
+void GridModel::OnRowsAdded(int first, int /*count*/) {
+    const int rows = std::max(grid_.RowCount() - 1, 0);
+    if (grid_.ColCount() != cols_ || rows < std::max(rows_, addedRows_)) {
+        OnGridReset();
+        return;
+    }
+    addedRows_ = rows;
+    if (first >= 2) {
+        OnCellChanged(0, first - 1); // a column source may show the row before them anew
+    }
+    if (locked_) {
+        QueueFlush();
+    } else {
+        InsertAddedRows();
+    }
+}
+
+void GridModel::InsertAddedRows() {
+    if (addedRows_ > rows_) {
+        beginInsertRows(QModelIndex(), rows_, addedRows_ - 1);
+        rows_ = addedRows_;
+        endInsertRows();
+    }
 }
 
 void GridModel::OnCellChanged(int col, int row) {
@@ -143,6 +176,10 @@ void GridModel::OnCellChanged(int col, int row) {
         dirtyFirstRow_ = std::min(dirtyFirstRow_, modelRow);
         dirtyLastRow_ = std::max(dirtyLastRow_, modelRow);
     }
+    QueueFlush();
+}
+
+void GridModel::QueueFlush() {
     if (!flushQueued_) {
         flushQueued_ = true;
         QMetaObject::invokeMethod(this, &GridModel::FlushChanges, Qt::QueuedConnection);
@@ -154,6 +191,7 @@ void GridModel::FlushChanges() {
         return;
     }
     flushQueued_ = false;
+    InsertAddedRows();
     const int last = std::min(dirtyLastRow_, rowCount() - 1);
     if (last >= dirtyFirstRow_ && columnCount() > 0) {
         emit dataChanged(index(dirtyFirstRow_, 0), index(last, columnCount() - 1));

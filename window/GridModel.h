@@ -39,8 +39,10 @@ public:
     // without one, every check box may be changed.
     using EditRule = std::function<bool(int col, int row)>;
     void SetEditRule(EditRule rule) { editRule_ = std::move(rule); }
-    // While locked, the user cannot change check boxes (an engine operation runs).
-    void SetLocked(bool locked) { locked_ = locked; }
+    // While locked, the user cannot change check boxes (an engine operation runs), and rows
+    // added to the grid reach the view once per pass of the event loop; unlocking tells the
+    // view of them at once.
+    void SetLocked(bool locked);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -51,6 +53,8 @@ public:
 
     void OnGridReset() override;
     void OnCellChanged(int col, int row) override;
+    // Told to the view as inserted rows, which keeps its place and costs far less than a reset.
+    void OnRowsAdded(int first, int count) override;
 
 signals:
     // The user changed the check box of grid cell (col, gridRow); the grid already holds the
@@ -61,6 +65,9 @@ private:
     // Whether the user may change the check box of grid cell (col, row).
     bool MayChange(int col, int row) const;
     void FlushChanges();
+    void QueueFlush();
+    // Tells the view of the rows added up to addedRows_.
+    void InsertAddedRows();
 
     engine::StringGrid& grid_;
     // The size the view was last told of: during a batch update the grid changes size without
@@ -75,6 +82,9 @@ private:
     bool flushQueued_ = false;
     int dirtyFirstRow_ = 0;
     int dirtyLastRow_ = -1;
+    // The model's row count after rows added and not yet told (an engine operation adds a
+    // search's hits one row at a time: the view learns of them when it can repaint).
+    int addedRows_ = 0;
 };
 
 } // namespace window

@@ -28,6 +28,7 @@ private slots:
     void ModelShowsGrid();
     void CheckBoxes();
     void CellChangesReportedOncePerPass();
+    void RowsAddedDuringAnOperationReachTheViewOncePerPass();
     void CellTextTags_data();
     void CellTextTags();
     void TextOverflows_data();
@@ -55,10 +56,23 @@ void GridViewTest::ModelShowsGrid() {
     QCOMPARE(model.index(0, 2).data().toString(), QStringLiteral("źdźbło <i>kursywa</i>"));
     QCOMPARE(model.index(1, 2).data().toString(), QString());
 
+    // Added rows are told as one insertion, which keeps the view's place.
     QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
+    QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
     grid.SetRowCount(1000001);
-    QCOMPARE(reset.count(), 1);
+    QCOMPARE(reset.count(), 0);
+    QCOMPARE(inserted.count(), 1);
+    QCOMPARE(inserted[0][1].toInt(), 3);
+    QCOMPARE(inserted[0][2].toInt(), 999999);
     QCOMPARE(model.rowCount(), 1000000);
+    // The row before added ones is drawn anew: a column source (the search hits) may show it.
+    QCoreApplication::processEvents();
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    grid.SetRowCount(1000002);
+    QCoreApplication::processEvents();
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed[0][0].toModelIndex().row(), 999999);
+    QCOMPARE(changed[0][1].toModelIndex().row(), 999999);
     grid.Empty();
     QCOMPARE(model.rowCount(), 1);
     QCOMPARE(model.index(0, 2).data().toString(), QString());
@@ -107,6 +121,26 @@ void GridViewTest::CellChangesReportedOncePerPass() {
     grid.SetRowCount(3);
     QCoreApplication::processEvents();
     QCOMPARE(changed.count(), 1);
+}
+
+void GridViewTest::RowsAddedDuringAnOperationReachTheViewOncePerPass() {
+    engine::StringGrid grid(2, 2);
+    GridModel model(grid);
+    QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+    model.SetLocked(true);
+    for (int rows = 3; rows <= 1000; ++rows) {
+        grid.SetRowCount(rows);
+    }
+    QCOMPARE(model.rowCount(), 1);
+    QCoreApplication::processEvents();
+    QCOMPARE(inserted.count(), 1);
+    QCOMPARE(model.rowCount(), 999);
+    // The end of the operation tells the view of the rows added since the last pass.
+    grid.SetRowCount(1005);
+    model.SetLocked(false);
+    QCOMPARE(inserted.count(), 2);
+    QCOMPARE(model.rowCount(), 1004);
+    QCOMPARE(inserted[1][1].toInt(), 999);
 }
 
 // Raw cell text; the text drawn (line breaks shown as '|'); bold and underline ranges as
