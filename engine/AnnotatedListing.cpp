@@ -55,7 +55,9 @@ void WriteAnnotatedListing(Workspace& ws, std::string_view basePath, const XmlRe
 
     int workers = settings.workers;
     if (workers < 0) {
-        workers = UsableCores() - 1;
+        // On two cores the work of handing pieces round costs what the second core brings.
+        const int cores = UsableCores();
+        workers = cores > 2 ? cores - 1 : 0;
     }
     const std::size_t pieceSize = settings.pieceSize == 0 ? 1 : settings.pieceSize;
     // The content of the root element may be read in pieces by several threads: when the

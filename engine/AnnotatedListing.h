@@ -27,8 +27,8 @@ std::string LineTag(int depth, TokenKind kind);
 struct ListingPassSettings {
     // Bytes of the GML file that one thread reads at a time.
     std::size_t pieceSize = std::size_t{512} << 10;
-    // Threads that read pieces beside the calling one: -1 one less than the processor cores;
-    // 0 reads the file on the calling thread alone.
+    // Threads that read pieces beside the calling one: -1 one less than the processor cores
+    // (none on one or two cores); 0 reads the file on the calling thread alone.
     int workers = -1;
 };
 

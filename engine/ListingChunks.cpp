@@ -21,14 +21,39 @@ constexpr std::int64_t Unknown = -2;
 // How far a piece's reader may read beyond the piece's end to finish its last token.
 constexpr std::int64_t ReadBeyond = std::int64_t{4} << 20;
 
-// One listed token of a piece, followed in the piece's records by its name and its value.
-struct RecordHead {
-    GmlLine line;       // line ends from the piece's start to the token's line
-    std::int32_t count; // open elements, counted from the piece's start (negative below it)
-    std::uint32_t nameSize;
-    std::uint32_t valueSize;
-    TokenKind kind;
-};
+// Each listed token of a piece stands in the piece's records as its kind (one byte), four
+// variable-length numbers (seven bits a byte, most of them one byte): the line ends since the
+// previous token's line, its open-element count counted from the piece's start (negative below
+// it; both zigzag coded), the sizes of its name and its value; then the name and the value.
+constexpr std::size_t MaxRecordHead = 1 + 4 * 10;
+
+inline char* PutNumber(char* w, std::uint64_t v) {
+    while (v >= 0x80) {
+        *w++ = static_cast<char>(v | 0x80);
+        v >>= 7;
+    }
+    *w++ = static_cast<char>(v);
+    return w;
+}
+
+inline const char* GetNumber(const char* r, std::uint64_t& v) {
+    v = 0;
+    for (unsigned shift = 0;; shift += 7) {
+        const auto b = static_cast<unsigned char>(*r++);
+        v |= static_cast<std::uint64_t>(b & 0x7F) << shift;
+        if (b < 0x80) {
+            return r;
+        }
+    }
+}
+
+inline std::uint64_t Zigzag(std::int64_t v) {
+    return (static_cast<std::uint64_t>(v) << 1) ^ static_cast<std::uint64_t>(v >> 63);
+}
+
+inline std::int64_t Unzigzag(std::uint64_t v) {
+    return static_cast<std::int64_t>(v >> 1) ^ -static_cast<std::int64_t>(v & 1);
+}
 
 // An element start that may be a member of the root (depending on the depth at the start).
 struct MemberStart {
@@ -201,7 +226,7 @@ std::int64_t Pieces::Start(std::int64_t index) {
 
 void Pieces::Fill() {
     nextQueue_ = std::max(nextQueue_, nextTake_);
-    bool queued = false;
+    int queued = 0;
     while (nextQueue_ < count_ && nextQueue_ - nextTake_ < static_cast<std::int64_t>(slots_.size())) {
         Piece& p = Slot(nextQueue_);
         if (p.state != Piece::State::Free) {
@@ -217,12 +242,13 @@ void Pieces::Fill() {
             p.state = Piece::State::Parsed; // nothing to read
         } else {
             p.state = Piece::State::Queued;
-            queued = true;
+            ++queued;
         }
         ++nextQueue_;
     }
-    if (queued) {
-        workReady_.notify_all();
+    // One worker for each piece: waking them all would mostly wake them for nothing.
+    for (int i = 0; i < queued; ++i) {
+        workReady_.notify_one();
     }
 }
 
@@ -332,7 +358,7 @@ bool Pieces::Accept(Piece& p, std::unique_lock<std::mutex>& lock) {
     lock.lock();
     p.state = Piece::State::FormatQueued;
     accepted_.push_back(&p);
-    workReady_.notify_all();
+    workReady_.notify_one();
     return stopped;
 }
 
@@ -343,8 +369,7 @@ bool Pieces::Resume(std::unique_lock<std::mutex>& lock) {
     reader.ContinueFile(file_, path_, at_, line_, false);
     reader.SwapContext(context_);
     const ListEnd end = ListTokens(host_, reader, listing_, lines_, [&](const XmlReaderToken&, int) {
-        GmlLine line = 0;
-        const std::int64_t offset = reader.ContentOffset(line);
+        const std::int64_t offset = reader.ContentOffset();
         if (offset < 0) {
             return false;
         }
@@ -356,7 +381,7 @@ bool Pieces::Resume(std::unique_lock<std::mutex>& lock) {
         Fill();
         if (nextTake_ < count_ && Start(nextTake_) == offset) {
             at_ = offset;
-            line_ = line;
+            line_ = reader.PositionLine();
             return true;
         }
         return false;
@@ -367,7 +392,8 @@ bool Pieces::Resume(std::unique_lock<std::mutex>& lock) {
 }
 
 void Pieces::Run(XmlReader& reader) {
-    at_ = reader.ContentOffset(line_);
+    at_ = reader.ContentOffset();
+    line_ = reader.PositionLine();
     reader.SwapContext(context_);
     first_ = at_;
     count_ = (size_ - first_ + pieceSize_ - 1) / pieceSize_;
@@ -459,7 +485,9 @@ void Pieces::Work() {
 }
 
 void Pieces::Parse(XmlReader& reader, Piece& p) const {
+    // Records take about as much room as the piece, its lines about twice as much.
     p.records.Trim(static_cast<std::size_t>(2 * pieceSize_));
+    p.records.Prepare(static_cast<std::size_t>(pieceSize_ + pieceSize_ / 4));
     p.members.clear();
     p.outerNames.clear();
     p.outerStarts.clear();
@@ -470,20 +498,10 @@ void Pieces::Parse(XmlReader& reader, Piece& p) const {
         // one) is left to the calling thread: so a piece's memory stays bounded.
         const std::int64_t limit = p.end + ReadBeyond;
         reader.ContinueFile(file_, path_, p.start, 0, true, limit);
+        reader.StopBefore(p.end);
         XmlReaderToken token;
-        for (;;) {
-            GmlLine line = 0;
-            const std::int64_t offset = reader.ContentOffset(line);
-            if (offset >= p.end) {
-                p.realEnd = offset;
-                p.endLine = line;
-                p.failed = offset >= limit && limit < size_; // where the input was cut short
-                break;
-            }
-            if (!reader.ReadToken(token)) {
-                p.failed = true;
-                break;
-            }
+        GmlLine previousLine = 0;
+        while (reader.ReadToken(token)) {
             const int count = reader.OpenElementCount();
             p.maxCount = std::max(p.maxCount, count);
             if (token.kind == TokenKind::tkElementHeadEnd) {
@@ -492,21 +510,28 @@ void Pieces::Parse(XmlReader& reader, Piece& p) const {
             const std::string_view name = Trimmed(token.name);
             const std::string_view value = Trimmed(token.value);
             if (!name.empty() || !value.empty()) {
-                if (name.size() > UINT32_MAX || value.size() > UINT32_MAX) {
-                    p.failed = true;
-                    break;
-                }
-                const RecordHead head{reader.LineNumber(), count, static_cast<std::uint32_t>(name.size()),
-                                      static_cast<std::uint32_t>(value.size()), token.kind};
-                char* w = p.records.Reserve(sizeof head + name.size() + value.size());
-                std::memcpy(w, &head, sizeof head);
-                w += sizeof head;
+                char* w = p.records.Reserve(MaxRecordHead + name.size() + value.size());
+                *w++ = static_cast<char>(token.kind);
+                const GmlLine line = reader.LineNumber();
+                w = PutNumber(w, Zigzag(line - previousLine));
+                previousLine = line;
+                w = PutNumber(w, Zigzag(count));
+                w = PutNumber(w, name.size());
+                w = PutNumber(w, value.size());
                 w = CopyText(w, name);
                 p.records.Commit(CopyText(w, value));
             }
             if (token.kind == TokenKind::tkElementOpen && count <= 1) {
                 p.members.push_back({p.records.Size(), reader.ApproximatePosition(), count});
             }
+        }
+        const std::int64_t offset = reader.ContentOffset();
+        if (offset < p.end) {
+            p.failed = true; // the end of a speculative read is reached only at p.end or beyond
+        } else {
+            p.realEnd = offset;
+            p.endLine = reader.PositionLine();
+            p.failed = offset >= limit && limit < size_; // where the input was cut short
         }
         for (std::size_t i = 0; i < reader.OuterCloseCount(); ++i) {
             p.outerStarts.push_back(p.outerNames.size());
@@ -523,23 +548,30 @@ void Pieces::Format(Piece& p) const {
     try {
         p.failure = nullptr;
         p.text.Trim(static_cast<std::size_t>(3 * pieceSize_));
+        p.text.Prepare(static_cast<std::size_t>(2 * pieceSize_));
         TokenLineWriter<ListingBuffer> writer(p.text);
         const char* r = p.records.Data();
         const char* const end = r + p.cut;
+        GmlLine line = p.firstLine;
         while (r < end) {
-            RecordHead head{};
-            std::memcpy(&head, r, sizeof head);
-            r += sizeof head;
-            const std::string_view name(r, head.nameSize);
-            r += head.nameSize;
-            const std::string_view value(r, head.valueSize);
-            r += head.valueSize;
-            const int count = p.depth + head.count;
-            if (head.kind == TokenKind::tkElementOpen && count == 2) {
+            const auto kind = static_cast<TokenKind>(*r++);
+            std::uint64_t v = 0;
+            r = GetNumber(r, v);
+            line += Unzigzag(v);
+            r = GetNumber(r, v);
+            const int count = p.depth + static_cast<int>(Unzigzag(v));
+            std::uint64_t nameSize = 0;
+            std::uint64_t valueSize = 0;
+            r = GetNumber(GetNumber(r, nameSize), valueSize);
+            const std::string_view name(r, nameSize);
+            r += nameSize;
+            const std::string_view value(r, valueSize);
+            r += valueSize;
+            if (kind == TokenKind::tkElementOpen && count == 2) {
                 WriteSeparator(p.text);
             }
-            const auto line = static_cast<std::int32_t>(static_cast<std::uint32_t>(p.firstLine + head.line));
-            writer.Write(line, TagDepth(head.kind, count), head.kind, name, value);
+            writer.Write(static_cast<std::int32_t>(static_cast<std::uint32_t>(line)), TagDepth(kind, count),
+                         kind, name, value);
         }
     } catch (...) {
         p.failure = std::current_exception();

@@ -40,6 +40,13 @@ public:
     const char* Data() const { return data_.get(); }
     std::size_t Size() const { return size_; }
     void Clear() { size_ = 0; }
+    // Room for n bytes in all without moving what it holds later (an empty buffer).
+    void Prepare(std::size_t n) {
+        if (size_ == 0 && capacity_ < n + Spare) {
+            data_ = std::make_unique_for_overwrite<char[]>(n + Spare);
+            capacity_ = n + Spare;
+        }
+    }
     // Empties the buffer; gives the memory back when it grew far beyond what is usual (after a
     // huge token).
     void Trim(std::size_t usual) {

@@ -112,6 +112,10 @@ bool XmlReader::ReadToken(XmlReaderToken& token) {
 bool XmlReader::ReadContent(XmlReaderToken& token) {
     for (;;) {
         Compact();
+        if (stopAt_ >= 0 && origin_ + bufferBase_ + static_cast<std::int64_t>(pos_) >= stopAt_) {
+            ContentOffset(); // to the next token's start, blank text skipped
+            return false;
+        }
         if (!Ensure(pos_)) {
             if (!stackStarts_.empty()) {
                 FailStructure(len_, L("nieoczekiwany koniec pliku, niezamknięty element <") +

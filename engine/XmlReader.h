@@ -146,8 +146,14 @@ public:
                       GmlLine lineAtOffset, bool speculative, std::int64_t end = -1);
     // Between tokens in content: the offset of the next token in the input (blank text before
     // a tag or before the end of the input skipped, as reading it would; the input's size at
-    // its end) and in line the line of the byte there; -1 within markup or after the root.
-    std::int64_t ContentOffset(GmlLine& line);
+    // its end); -1 within markup or after the root.
+    std::int64_t ContentOffset();
+    // The line of the byte at the reader's position (after ContentOffset: of the next token's
+    // first byte).
+    GmlLine PositionLine();
+    // From now on ReadToken returns false, between tokens in content, once the next token would
+    // start at or after offset (or at the end of the input).
+    void StopBefore(std::int64_t offset) { stopAt_ = offset; }
     // True while the buffer holds the input's bytes as they stand (offsets are byte offsets).
     bool PassesThrough() const { return passThrough_; }
     // The closing tags of a speculative reader that had no open element, as written.
@@ -339,7 +345,8 @@ private:
     // A reader continued within a file (ContinueFile).
     std::int64_t origin_ = 0; // offset of the input's first byte in the file
     bool speculative_ = false;
-    int depthBase_ = 0; // minus the closing tags without an open element
+    std::int64_t stopAt_ = -1; // StopBefore
+    int depthBase_ = 0;        // minus the closing tags without an open element
     std::string outerNames_;
     std::vector<std::size_t> outerStarts_;
 

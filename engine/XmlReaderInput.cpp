@@ -138,7 +138,7 @@ void XmlReader::ContinueFile(const platform::File& file, std::string_view path, 
     state_ = State::Content;
 }
 
-std::int64_t XmlReader::ContentOffset(GmlLine& line) {
+std::int64_t XmlReader::ContentOffset() {
     if (state_ != State::Content) {
         return -1;
     }
@@ -153,9 +153,12 @@ std::int64_t XmlReader::ContentOffset(GmlLine& line) {
         }
         pos_ = i;
     }
-    CountTo(pos_);
-    line = lines_;
     return origin_ + bufferBase_ + static_cast<std::int64_t>(pos_);
+}
+
+GmlLine XmlReader::PositionLine() {
+    CountTo(pos_);
+    return lines_;
 }
 
 void XmlReader::SwapContext(Context& ctx) {
@@ -193,6 +196,7 @@ void XmlReader::Reset(std::unique_ptr<Source> source) {
     expanded_ = 0;
     origin_ = 0;
     speculative_ = false;
+    stopAt_ = -1;
     depthBase_ = 0;
     outerNames_.clear();
     outerStarts_.clear();
