@@ -63,7 +63,17 @@ struct MemberStart {
 };
 
 struct Piece {
-    enum class State { Free, Queued, Parsing, Parsed, FormatQueued, Formatting, Formatted, Writing };
+    enum class State {
+        Free,
+        Queued,
+        Parsing,
+        Parsed,
+        FormatQueued,
+        Formatting,
+        Formatted,
+        WriteQueued,
+        Writing
+    };
     State state = State::Free;
     bool dropped = false; // given up while a worker was reading it
     std::int64_t index = -1;
@@ -87,6 +97,7 @@ struct Piece {
     std::size_t cut = 0;   // the records listed
     ListingBuffer text;
     std::exception_ptr failure;
+    std::uint64_t offset = 0; // of the lines in the listing
 
     std::string_view OuterClose(std::size_t i) const {
         const std::size_t e = i + 1 < outerStarts.size() ? outerStarts[i + 1] : outerNames.size();
@@ -110,15 +121,15 @@ public:
 
     ~Pieces() {
         {
-            std::lock_guard lock(mutex_);
+            // Lines given a place in the listing are written first: the listing has no gaps.
+            std::unique_lock lock(mutex_);
+            changed_.wait(lock, [this] { return pendingWrites_ == 0 || threads_.empty(); });
             ending_ = true;
         }
         workReady_.notify_all();
         for (auto& t : threads_) {
             t.join();
         }
-        // The listing's thread may still write pieces' texts.
-        listing_.Drain();
     }
 
     Pieces(const Pieces&) = delete;
@@ -132,8 +143,9 @@ private:
     std::int64_t Start(std::int64_t index);
     std::int64_t FindStart(std::int64_t from, std::int64_t limit) const;
     void Fill();
-    void Hand(std::unique_lock<std::mutex>& lock);
-    void HandAll(std::unique_lock<std::mutex>& lock);
+    void Place();
+    void WriteAll(std::unique_lock<std::mutex>& lock);
+    void Write(Piece& p);
     void Release(std::int64_t index);
     bool Usable(const Piece& p) const;
     bool Accept(Piece& p, std::unique_lock<std::mutex>& lock);
@@ -165,7 +177,10 @@ private:
     std::vector<std::thread> threads_;
     std::int64_t nextQueue_ = 0;
     std::int64_t nextTake_ = 0;
-    std::deque<Piece*> accepted_; // in file order, until handed to the listing
+    std::deque<Piece*> accepted_;  // in file order, until given their place in the listing
+    std::uint64_t nextOffset_ = 0; // in the listing, for the next piece's lines
+    int pendingWrites_ = 0;
+    std::exception_ptr writeFailure_; // the first; nothing is written after it
 
     // Where the pass stands: between tokens at at_, the byte there on line line_, with context_.
     std::int64_t at_ = 0;
@@ -252,37 +267,59 @@ void Pieces::Fill() {
     }
 }
 
-void Pieces::Hand(std::unique_lock<std::mutex>& lock) {
+void Pieces::Place() {
+    // The listing's lines go in file order: each formatted piece at the front takes the place
+    // after the one before, and a worker writes it there.
     while (!accepted_.empty() && accepted_.front()->state == Piece::State::Formatted) {
         Piece* p = accepted_.front();
         accepted_.pop_front();
-        if (p->failure) {
-            std::rethrow_exception(p->failure);
+        if (p->failure && !writeFailure_) {
+            writeFailure_ = p->failure;
         }
-        if (p->text.Size() == 0) {
+        if (writeFailure_ || p->text.Size() == 0) {
             p->state = Piece::State::Free;
             continue;
         }
-        p->state = Piece::State::Writing;
-        // The listing's thread calls back under the lock: never wait for it holding the lock.
-        lock.unlock();
-        listing_.PutShared(std::string_view(p->text.Data(), p->text.Size()), [this, p] {
-            std::lock_guard guard(mutex_);
-            p->state = Piece::State::Free;
-            changed_.notify_all();
-        });
-        lock.lock();
+        p->offset = nextOffset_;
+        nextOffset_ += p->text.Size();
+        p->state = Piece::State::WriteQueued;
+        ++pendingWrites_;
+        workReady_.notify_one();
     }
 }
 
-void Pieces::HandAll(std::unique_lock<std::mutex>& lock) {
-    for (;;) {
-        Hand(lock);
-        if (accepted_.empty()) {
-            return;
-        }
-        changed_.wait(lock);
+void Pieces::WriteAll(std::unique_lock<std::mutex>& lock) {
+    changed_.wait(lock, [this] {
+        Place();
+        return accepted_.empty() && pendingWrites_ == 0;
+    });
+    if (writeFailure_) {
+        std::rethrow_exception(writeFailure_);
     }
+}
+
+void Pieces::Write(Piece& p) {
+    bool skip = false;
+    {
+        // After a failed write nothing more is written: the listing would have a gap.
+        std::lock_guard lock(mutex_);
+        skip = writeFailure_ != nullptr;
+    }
+    std::exception_ptr failure;
+    try {
+        if (!skip) {
+            listing_.WriteAt(std::string_view(p.text.Data(), p.text.Size()), p.offset);
+        }
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    std::lock_guard lock(mutex_);
+    if (failure && !writeFailure_) {
+        writeFailure_ = failure;
+    }
+    p.state = Piece::State::Free;
+    --pendingWrites_;
+    changed_.notify_all();
 }
 
 void Pieces::Release(std::int64_t index) {
@@ -363,8 +400,10 @@ bool Pieces::Accept(Piece& p, std::unique_lock<std::mutex>& lock) {
 }
 
 bool Pieces::Resume(std::unique_lock<std::mutex>& lock) {
-    HandAll(lock);
+    WriteAll(lock);
     lock.unlock();
+    // The reader writes its lines through the listing's own buffers, after the pieces' lines.
+    listing_.MoveTo(nextOffset_);
     XmlReader reader(options_);
     reader.ContinueFile(file_, path_, at_, line_, false);
     reader.SwapContext(context_);
@@ -387,8 +426,12 @@ bool Pieces::Resume(std::unique_lock<std::mutex>& lock) {
         return false;
     });
     reader.SwapContext(context_);
+    const bool left = end == ListEnd::Left;
+    if (left) {
+        nextOffset_ = listing_.Flush();
+    }
     lock.lock();
-    return end == ListEnd::Left;
+    return left;
 }
 
 void Pieces::Run(XmlReader& reader) {
@@ -400,6 +443,8 @@ void Pieces::Run(XmlReader& reader) {
     starts_.assign(static_cast<std::size_t>(count_ + 1), Unknown);
     starts_.front() = first_;
     starts_.back() = size_;
+    // The pieces' lines are written at their places in the file after what was listed so far.
+    nextOffset_ = listing_.Flush();
     for (int i = 0; i < workers_; ++i) {
         threads_.emplace_back(&Pieces::Work, this);
     }
@@ -407,12 +452,17 @@ void Pieces::Run(XmlReader& reader) {
     for (;;) {
         if (nextTake_ >= count_ || at_ >= size_) {
             // The rest (at the end of the file: the fault of elements left open).
-            Resume(lock);
-            break;
+            if (!Resume(lock)) {
+                return; // (no piece is left to switch to)
+            }
+            continue;
         }
         Piece& p = Slot(nextTake_);
         for (;;) {
-            Hand(lock);
+            Place();
+            if (writeFailure_) {
+                std::rethrow_exception(writeFailure_);
+            }
             Fill();
             if (p.index == nextTake_ && p.state == Piece::State::Parsed) {
                 break;
@@ -434,23 +484,28 @@ void Pieces::Run(XmlReader& reader) {
             Release(nextTake_++);
         }
         if (!Resume(lock)) {
-            break;
+            return;
         }
     }
-    HandAll(lock);
+    WriteAll(lock);
+    lock.unlock();
+    listing_.MoveTo(nextOffset_);
 }
 
 Piece* Pieces::NextTask() {
+    Piece* write = nullptr;
     Piece* format = nullptr;
     Piece* parse = nullptr;
     for (Piece& p : slots_) {
-        if (p.state == Piece::State::FormatQueued && (!format || p.index < format->index)) {
+        if (p.state == Piece::State::WriteQueued && (!write || p.index < write->index)) {
+            write = &p;
+        } else if (p.state == Piece::State::FormatQueued && (!format || p.index < format->index)) {
             format = &p;
         } else if (p.state == Piece::State::Queued && (!parse || p.index < parse->index)) {
             parse = &p;
         }
     }
-    return format ? format : parse;
+    return write ? write : format ? format : parse;
 }
 
 void Pieces::Work() {
@@ -465,6 +520,13 @@ void Pieces::Work() {
         if (ending_) {
             return;
         }
+        if (p->state == Piece::State::WriteQueued) {
+            p->state = Piece::State::Writing;
+            lock.unlock();
+            Write(*p);
+            lock.lock();
+            continue;
+        }
         const bool format = p->state == Piece::State::FormatQueued;
         p->state = format ? Piece::State::Formatting : Piece::State::Parsing;
         lock.unlock();
@@ -476,6 +538,14 @@ void Pieces::Work() {
         lock.lock();
         if (format) {
             p->state = Piece::State::Formatted;
+            Place();
+            if (p->state == Piece::State::WriteQueued) {
+                // Written at once by the thread that wrote its lines, while they are in its cache.
+                p->state = Piece::State::Writing;
+                lock.unlock();
+                Write(*p);
+                lock.lock();
+            }
         } else {
             p->state = p->dropped ? Piece::State::Free : Piece::State::Parsed;
             p->dropped = false;

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "engine/ListingWriter.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 namespace engine {
@@ -36,26 +39,46 @@ void ListingWriter::Put(std::string_view s) {
     }
 }
 
-void ListingWriter::PutShared(std::string_view bytes, std::function<void()> written) {
+std::uint64_t ListingWriter::Flush() {
     std::unique_lock lock(mutex_);
-    if (failure_) {
-        std::rethrow_exception(failure_);
-    }
     if (used_ > 0) {
-        // The bytes put before go first; a free buffer replaces them.
-        queued_.push_back({current_, used_, {}});
+        queued_.push_back({current_, used_});
+        put_ += used_;
+        changed_.notify_all();
         changed_.wait(lock, [this] { return !free_.empty(); });
         current_ = free_.back();
         free_.pop_back();
         used_ = 0;
     }
-    queued_.push_back({const_cast<char*>(bytes.data()), bytes.size(), std::move(written)});
-    changed_.notify_all();
+    changed_.wait(lock, [this] { return queued_.empty(); });
+    if (failure_) {
+        std::rethrow_exception(failure_);
+    }
+    return put_;
 }
 
-void ListingWriter::Drain() {
-    std::unique_lock lock(mutex_);
-    changed_.wait(lock, [this] { return queued_.empty() || !thread_.joinable(); });
+void ListingWriter::WriteAt(std::string_view bytes, std::uint64_t offset) {
+    const char* p = bytes.data();
+    std::size_t n = bytes.size();
+    while (n > 0) {
+        const ssize_t w = ::pwrite(file_.Fd(), p, n, static_cast<off_t>(offset));
+        if (w < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            platform::ThrowFileError(platform::FileStep::Write, file_.Path(), errno);
+        }
+        p += w;
+        n -= static_cast<std::size_t>(w);
+        offset += static_cast<std::uint64_t>(w);
+    }
+}
+
+void ListingWriter::MoveTo(std::uint64_t offset) {
+    if (::lseek(file_.Fd(), static_cast<off_t>(offset), SEEK_SET) < 0) {
+        platform::ThrowFileError(platform::FileStep::Write, file_.Path(), errno);
+    }
+    put_ = offset;
 }
 
 void ListingWriter::Close() {
@@ -72,7 +95,8 @@ void ListingWriter::Hand() {
     if (failure_) {
         std::rethrow_exception(failure_);
     }
-    queued_.push_back({current_, used_, {}});
+    queued_.push_back({current_, used_});
+    put_ += used_;
     changed_.notify_all();
     changed_.wait(lock, [this] { return !free_.empty(); });
     current_ = free_.back();
@@ -84,7 +108,8 @@ void ListingWriter::Finish() {
     {
         std::unique_lock lock(mutex_);
         if (used_ > 0) {
-            queued_.push_back({current_, used_, {}});
+            queued_.push_back({current_, used_});
+            put_ += used_;
             used_ = 0;
         }
         ending_ = true;
@@ -100,7 +125,7 @@ void ListingWriter::Run() {
         if (queued_.empty()) {
             return; // ending, and everything is written
         }
-        Block block = std::move(queued_.front());
+        const Block block = queued_.front();
         // After a failed write nothing more is written: the file would have a gap.
         const bool skip = failure_ != nullptr;
         lock.unlock();
@@ -112,14 +137,9 @@ void ListingWriter::Run() {
                 failure = std::current_exception();
             }
         }
-        if (block.written) {
-            block.written();
-        }
         lock.lock();
         queued_.erase(queued_.begin());
-        if (!block.written) {
-            free_.push_back(block.data);
-        }
+        free_.push_back(block.data);
         if (failure && !failure_) {
             failure_ = failure;
         }

@@ -5,8 +5,8 @@
 
 #include <condition_variable>
 #include <cstddef>
+#include <cstdint>
 #include <exception>
-#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -53,11 +53,15 @@ public:
     void Commit(const char* end) { used_ = static_cast<std::size_t>(end - current_); }
     // Appends text of any length.
     void Put(std::string_view s);
-    // Appends bytes that stay where they are, unchanged, until the thread has written them (or
-    // given up after a failed write); then it calls written (which must not throw).
-    void PutShared(std::string_view bytes, std::function<void()> written);
-    // Waits until everything handed to the thread is written (or given up); throws nothing.
-    void Drain();
+    // Writes out everything put so far and returns its size: the offset in the file where the
+    // next bytes go. Throws FileCreateError when a write failed.
+    std::uint64_t Flush();
+    // Writes bytes at offset in the file at once, on the calling thread (any thread; used
+    // between Flush and MoveTo while the caller fills a stretch of the file itself). Throws
+    // FileCreateError.
+    void WriteAt(std::string_view bytes, std::uint64_t offset);
+    // After a Flush: the next bytes put go at offset.
+    void MoveTo(std::uint64_t offset);
     // Writes everything, ends the thread and closes the file; throws FileCreateError when a
     // write or the close fails.
     void Close();
@@ -69,7 +73,6 @@ private:
     struct Block {
         char* data;
         std::size_t size;
-        std::function<void()> written; // set for the caller's bytes (PutShared)
     };
 
     // Passes the current buffer to the thread and takes a free one (waits for one if all are
@@ -83,6 +86,7 @@ private:
     std::vector<std::unique_ptr<char[]>> storage_;
     char* current_ = nullptr;
     std::size_t used_ = 0;
+    std::uint64_t put_ = 0; // bytes handed to the thread so far (with MoveTo: the offset after them)
 
     std::mutex mutex_;
     std::condition_variable changed_;
