@@ -145,7 +145,7 @@ private:
     void Fill();
     void Place();
     void WriteAll(std::unique_lock<std::mutex>& lock);
-    void Write(Piece& p);
+    void Write(std::unique_lock<std::mutex>& lock, Piece* p);
     void Release(std::int64_t index);
     bool Usable(const Piece& p) const;
     bool Accept(Piece& p, std::unique_lock<std::mutex>& lock);
@@ -180,6 +180,7 @@ private:
     std::deque<Piece*> accepted_;  // in file order, until given their place in the listing
     std::uint64_t nextOffset_ = 0; // in the listing, for the next piece's lines
     int pendingWrites_ = 0;
+    bool writing_ = false;            // a worker is writing pieces' lines
     std::exception_ptr writeFailure_; // the first; nothing is written after it
 
     // Where the pass stands: between tokens at at_, the byte there on line line_, with context_.
@@ -284,7 +285,9 @@ void Pieces::Place() {
         nextOffset_ += p->text.Size();
         p->state = Piece::State::WriteQueued;
         ++pendingWrites_;
-        workReady_.notify_one();
+        if (!writing_) {
+            workReady_.notify_one();
+        }
     }
 }
 
@@ -298,28 +301,38 @@ void Pieces::WriteAll(std::unique_lock<std::mutex>& lock) {
     }
 }
 
-void Pieces::Write(Piece& p) {
-    bool skip = false;
-    {
+void Pieces::Write(std::unique_lock<std::mutex>& lock, Piece* p) {
+    // One thread writes at a time (the file system would make the others spin): it writes the
+    // pieces queued meanwhile too, while the others go on reading and formatting.
+    writing_ = true;
+    while (p != nullptr) {
+        p->state = Piece::State::Writing;
         // After a failed write nothing more is written: the listing would have a gap.
-        std::lock_guard lock(mutex_);
-        skip = writeFailure_ != nullptr;
-    }
-    std::exception_ptr failure;
-    try {
-        if (!skip) {
-            listing_.WriteAt(std::string_view(p.text.Data(), p.text.Size()), p.offset);
+        const bool skip = writeFailure_ != nullptr;
+        lock.unlock();
+        std::exception_ptr failure;
+        try {
+            if (!skip) {
+                listing_.WriteAt(std::string_view(p->text.Data(), p->text.Size()), p->offset);
+            }
+        } catch (...) {
+            failure = std::current_exception();
         }
-    } catch (...) {
-        failure = std::current_exception();
+        lock.lock();
+        if (failure && !writeFailure_) {
+            writeFailure_ = failure;
+        }
+        p->state = Piece::State::Free;
+        --pendingWrites_;
+        changed_.notify_all();
+        p = nullptr;
+        for (Piece& q : slots_) {
+            if (q.state == Piece::State::WriteQueued && (p == nullptr || q.index < p->index)) {
+                p = &q;
+            }
+        }
     }
-    std::lock_guard lock(mutex_);
-    if (failure && !writeFailure_) {
-        writeFailure_ = failure;
-    }
-    p.state = Piece::State::Free;
-    --pendingWrites_;
-    changed_.notify_all();
+    writing_ = false;
 }
 
 void Pieces::Release(std::int64_t index) {
@@ -497,7 +510,7 @@ Piece* Pieces::NextTask() {
     Piece* format = nullptr;
     Piece* parse = nullptr;
     for (Piece& p : slots_) {
-        if (p.state == Piece::State::WriteQueued && (!write || p.index < write->index)) {
+        if (p.state == Piece::State::WriteQueued && !writing_ && (!write || p.index < write->index)) {
             write = &p;
         } else if (p.state == Piece::State::FormatQueued && (!format || p.index < format->index)) {
             format = &p;
@@ -521,10 +534,7 @@ void Pieces::Work() {
             return;
         }
         if (p->state == Piece::State::WriteQueued) {
-            p->state = Piece::State::Writing;
-            lock.unlock();
-            Write(*p);
-            lock.lock();
+            Write(lock, p);
             continue;
         }
         const bool format = p->state == Piece::State::FormatQueued;
@@ -539,12 +549,9 @@ void Pieces::Work() {
         if (format) {
             p->state = Piece::State::Formatted;
             Place();
-            if (p->state == Piece::State::WriteQueued) {
+            if (p->state == Piece::State::WriteQueued && !writing_) {
                 // Written at once by the thread that wrote its lines, while they are in its cache.
-                p->state = Piece::State::Writing;
-                lock.unlock();
-                Write(*p);
-                lock.lock();
+                Write(lock, p);
             }
         } else {
             p->state = p->dropped ? Piece::State::Free : Piece::State::Parsed;
