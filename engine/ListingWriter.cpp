@@ -42,13 +42,7 @@ void ListingWriter::Put(std::string_view s) {
 std::uint64_t ListingWriter::Flush() {
     std::unique_lock lock(mutex_);
     if (used_ > 0) {
-        queued_.push_back({current_, used_});
-        put_ += used_;
-        changed_.notify_all();
-        changed_.wait(lock, [this] { return !free_.empty(); });
-        current_ = free_.back();
-        free_.pop_back();
-        used_ = 0;
+        QueueCurrent(lock);
     }
     changed_.wait(lock, [this] { return queued_.empty(); });
     if (failure_) {
@@ -95,6 +89,10 @@ void ListingWriter::Hand() {
     if (failure_) {
         std::rethrow_exception(failure_);
     }
+    QueueCurrent(lock);
+}
+
+void ListingWriter::QueueCurrent(std::unique_lock<std::mutex>& lock) {
     queued_.push_back({current_, used_});
     put_ += used_;
     changed_.notify_all();

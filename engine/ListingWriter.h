@@ -78,6 +78,8 @@ private:
     // Passes the current buffer to the thread and takes a free one (waits for one if all are
     // queued); throws when the thread found the file unwritable.
     void Hand();
+    // Queues the current buffer for the thread and takes a free one, waiting for it if need be.
+    void QueueCurrent(std::unique_lock<std::mutex>& lock);
     // Passes the rest and waits for the thread to write everything (or to fail).
     void Finish();
     void Run();
