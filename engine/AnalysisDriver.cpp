@@ -15,10 +15,12 @@
 #include "engine/TableFiles.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <ctime>
 #include <optional>
+#include <vector>
 
 namespace engine {
 
@@ -33,6 +35,11 @@ struct DriverTexts {
     std::string noGml = cp::Cp1250FromUtf8("Brak pliku GML z danymi !\r\rOperacja anulowana !");
     std::string reuse =
         cp::Cp1250FromUtf8("Istnieją pliki z poprzedniej analizy. \r\rCzy chesz ich użyć w bieżącej sesji ?");
+    std::string newerFile = "Plik ";
+    std::string newerFileRest = cp::Cp1250FromUtf8(" jest nowszy niż pliki poprzedniej analizy.");
+    std::string newerFiles = "Pliki ";
+    std::string newerAnd = " i ";
+    std::string newerFilesRest = cp::Cp1250FromUtf8(" są nowsze niż pliki poprzedniej analizy.");
     std::string start = cp::Cp1250FromUtf8("Początek: ");
     std::string end = "Koniec: ";
     std::string elapsed = "Czas: ";
@@ -131,26 +138,40 @@ std::optional<std::int64_t> LastRangeEnd(const std::string& rangesPath) {
     return std::nullopt;
 }
 
-// Whether the files of an earlier analysis can stand for a new one: the listing, the range
-// table and the report cache all exist and are no older than the report and the GML file, and
-// the listing reaches as far as the range table says.
-bool EarlierAnalysisFits(const ReportFiles& files) {
+// What the files of an earlier analysis are worth to a new one.
+struct EarlierAnalysis {
+    bool complete = false;   // the listing, the range table and the report cache all exist,
+                             // and the listing reaches as far as the range table says
+    std::string newerInputs; // the report and the GML file when newer than those files
+};
+
+EarlierAnalysis FindEarlierAnalysis(const ReportFiles& files) {
+    EarlierAnalysis earlier;
     const auto listing = platform::StampOf(files.Listing());
     const auto cache = listing ? platform::StampOf(files.ReportCache()) : std::nullopt;
     const auto ranges = cache ? platform::StampOf(files.Ranges()) : std::nullopt;
     if (!ranges) {
-        return false;
-    }
-    const auto report = platform::StampOf(files.Report());
-    const auto gml = platform::StampOf(files.Gml());
-    const std::int64_t sources = std::max(report ? report->modifiedNs : 0, gml ? gml->modifiedNs : 0);
-    for (const auto& stamp : {listing, cache, ranges}) {
-        if (stamp->modifiedNs < sources) {
-            return false;
-        }
+        return earlier;
     }
     const auto end = LastRangeEnd(files.Ranges());
-    return end && listing->size >= *end;
+    earlier.complete = end && listing->size >= *end;
+    // A copied folder gives every file a new time in any order, so an input that is newer is
+    // said beside the question but does not keep the analysis from being offered.
+    const std::int64_t oldest = std::min({listing->modifiedNs, cache->modifiedNs, ranges->modifiedNs});
+    std::vector<std::string> newer;
+    for (const std::string& input : {files.Report(), files.Gml()}) {
+        const auto stamp = platform::StampOf(input);
+        if (stamp && stamp->modifiedNs > oldest) {
+            newer.push_back(input);
+        }
+    }
+    const DriverTexts& t = Texts();
+    if (newer.size() == 1) {
+        earlier.newerInputs = t.newerFile + newer[0] + t.newerFileRest;
+    } else if (newer.size() == 2) {
+        earlier.newerInputs = t.newerFiles + newer[0] + t.newerAnd + newer[1] + t.newerFilesRest;
+    }
+    return earlier;
 }
 
 // The GML line of the last token in the listing ("linia N ..."), 0 when there is none.
@@ -195,24 +216,47 @@ void ReusePath(Workspace& ws) {
     WriteEndLines(host, start);
 }
 
-// Moves the user's check marks and notepad of an earlier analysis aside (replacing older
-// backups) and returns the memo line that names the backups, empty when there was nothing to
-// move. A file that cannot be moved stays where it is.
+// Moves a user's file aside to its first free backup name (BackupPath), never over an earlier
+// backup, and returns the backup's path. An empty file holds nothing to keep: it is deleted.
+// Empty when there was nothing to move or the move failed; a file that cannot be moved stays
+// where it is.
+std::string MoveAside(const std::string& path) {
+    const auto stamp = platform::StampOf(path);
+    if (!stamp) {
+        return {};
+    }
+    if (stamp->size == 0) {
+        platform::DeleteFile(path);
+        return {};
+    }
+    constexpr int MaxBackups = 100000;
+    for (int number = 1; number <= MaxBackups; ++number) {
+        std::string backup = BackupPath(path, number);
+        const int error = platform::RenameFileNoReplace(path, backup);
+        if (error == 0) {
+            return backup;
+        }
+        if (error != EEXIST) {
+            return {};
+        }
+    }
+    return {};
+}
+
+// Moves the user's check marks and notepad of an earlier analysis aside and returns the memo
+// line that names the backups written, empty when there was nothing to move.
 std::string BackUpUserFiles(const ReportFiles& files) {
     const DriverTexts& t = Texts();
-    const auto moveAside = [](const std::string& from, const std::string& to) {
-        return platform::FileExists(from) && platform::RenameFile(from, to);
-    };
-    const bool marks = moveAside(files.CheckMarks(), files.CheckMarksBackup());
-    const bool notes = moveAside(files.Notepad(), files.NotepadBackup());
-    if (marks && notes) {
-        return t.backups + files.CheckMarksBackup() + ", " + files.NotepadBackup();
+    const std::string marks = MoveAside(files.CheckMarks());
+    const std::string notes = MoveAside(files.Notepad());
+    if (!marks.empty() && !notes.empty()) {
+        return t.backups + marks + ", " + notes;
     }
-    if (marks) {
-        return t.checkMarksBackup + files.CheckMarksBackup();
+    if (!marks.empty()) {
+        return t.checkMarksBackup + marks;
     }
-    if (notes) {
-        return t.notepadBackup + files.NotepadBackup();
+    if (!notes.empty()) {
+        return t.notepadBackup + notes;
     }
     return {};
 }
@@ -222,13 +266,21 @@ void FreshPath(Workspace& ws) {
     const DriverTexts& t = Texts();
     const ReportFiles& files = ws.report;
     const Moment start = Now();
-    // Nothing the user wrote is deleted: the marks and the notepad are moved aside.
-    const std::string backups = BackUpUserFiles(files);
+    // The earlier analysis goes first, the report cache first of all, so that from then on it
+    // is no longer offered: a run killed after the user's files have been moved never shows
+    // that analysis again without its marks and notes.
     for (const std::string& path : {files.ReportCache(), files.Ranges(), files.Listing()}) {
         if (platform::FileExists(path)) {
             platform::DeleteFile(path); // a file that stays is dealt with by the later steps
         }
     }
+    // Nothing the user wrote is deleted: the marks and the notepad are moved aside. While the
+    // earlier analysis still stands whole (none of its files could be deleted), they stay
+    // with it, and the report cache that stays keeps the rows they name.
+    const bool earlierGone = !platform::FileExists(files.Listing()) ||
+                             !platform::FileExists(files.ReportCache()) ||
+                             !platform::FileExists(files.Ranges());
+    const std::string backups = earlierGone ? BackUpUserFiles(files) : std::string();
     host.InfoClear();
     host.InfoPrepareForLog();
     host.InfoAddLine(t.start + DateTimeText(start));
@@ -344,9 +396,12 @@ void FAnalizaClick(Workspace& ws) {
         return;
     }
 
-    const bool reuse =
-        EarlierAnalysisFits(files) &&
-        host.ShowMessageBox(t.reuse, MsgKindQuestion | MsgButtonYes | MsgButtonNo) == MsgResultYes;
+    bool reuse = false;
+    if (const EarlierAnalysis earlier = FindEarlierAnalysis(files); earlier.complete) {
+        const std::string question =
+            earlier.newerInputs.empty() ? t.reuse : earlier.newerInputs + "\r\r" + t.reuse;
+        reuse = host.ShowMessageBox(question, MsgKindQuestion | MsgButtonYes | MsgButtonNo) == MsgResultYes;
+    }
 
     // The notepad goes to the report it was written for before this analysis fills it. For
     // another report it then starts from that report's notepad file, or empty; notes that

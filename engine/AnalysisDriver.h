@@ -22,14 +22,15 @@ std::string ElapsedTimeText(std::int64_t milliseconds);
 
 // The analysis command (the button "Analiza"): checks the report named in FPlik, then either
 // reuses the listing, range table and report cache of an earlier analysis (offered only when
-// they are complete and no older than the report and the GML file, and taken when the user
-// says so) or analyses the GML file and the report afresh, moving the check marks and the
-// notepad of the earlier analysis aside to backups. Before it fills the notepad it saves it to
-// the report on screen; the analysed report then becomes the report on screen (ws.report).
-// Ends with VT_Linia_Poz, VT_CSV, Br_CSV, the check marks and the notepad loaded and the timing
-// lines in Memo1. A listing stopped by the user is said so in Memo1 and leaves no range-table
-// file, so that it is never taken for a complete analysis. An error of a stage ends the command
-// with the exception; files are closed, what was done stays.
+// they are complete, with a line above the question that names the report or GML file when it
+// is newer than they are, and taken when the user says so) or analyses the GML file and the
+// report afresh: the earlier analysis is deleted first, then the check marks and the notepad
+// are moved aside to backups that never replace earlier ones, named in Memo1. Before it fills the notepad it
+// saves it to the report on screen; the analysed report then becomes the report on screen (ws.report). Ends
+// with VT_Linia_Poz, VT_CSV, Br_CSV, the check marks and the notepad loaded and the timing lines in Memo1. A
+// listing stopped by the user is said so in Memo1 and leaves no range-table file, so that it is never taken
+// for a complete analysis. An error of a stage ends the command with the exception; files are closed, what
+// was done stays.
 void FAnalizaClick(Workspace& ws);
 
 } // namespace engine

@@ -32,6 +32,16 @@ std::string ReportFiles::Input(std::string_view ext) const {
     return platform::FindFileIgnoringCase(path).value_or(path);
 }
 
+std::string BackupPath(std::string_view cp1250Path, int number) {
+    std::string path(cp1250Path);
+    if (number > 1) {
+        path += '.';
+        path += std::to_string(number);
+    }
+    path += BackupExt;
+    return path;
+}
+
 void LoadAnalysisTable(VirtualTable& table, std::string_view cp1250Path, const TablePump& pump) {
     try {
         LoadFromFile(table, cp1250Path, pump);

@@ -44,8 +44,6 @@ public:
     std::string Ranges() const { return Derived(RangesExt); }
     std::string CheckMarks() const { return Derived(CheckMarksExt); }
     std::string Notepad() const { return Derived(NotepadExt); }
-    std::string CheckMarksBackup() const { return CheckMarks() + std::string(BackupExt); }
-    std::string NotepadBackup() const { return Notepad() + std::string(BackupExt); }
 
     bool operator==(const ReportFiles& other) const { return base_ == other.base_; }
 
@@ -57,6 +55,11 @@ private:
 
     std::string base_;
 };
+
+// The backup names of a user's file (the check marks or the notepad): number 1 is the file's
+// name followed by ".bak" (r.spr.bak), every later one has its number before that (r.spr.2.bak,
+// r.spr.3.bak, ...). A backup is never replaced: a new one takes the first number that is free.
+std::string BackupPath(std::string_view cp1250Path, int number);
 
 // Loads a table file that an analysis wrote (the report cache or the range table) as
 // LoadFromFile does. A file that is there but cannot be read as a table ends the load with a

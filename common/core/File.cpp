@@ -125,7 +125,13 @@ File File::OpenForWriting(std::string_view cp1250Path) {
     if (fd < 0) {
         ThrowFileError(FileStep::Create, cp1250Path, errno);
     }
-    return File(cp1250Path, fd);
+    File file(cp1250Path, fd);
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        ThrowFileError(FileStep::Create, cp1250Path, errno);
+    }
+    file.size_ = static_cast<std::uint64_t>(st.st_size);
+    return file;
 }
 
 File File::CreateAt(std::string_view cp1250Path, const std::string& nativePath, unsigned mode, int& error) {
@@ -187,6 +193,34 @@ void File::Write(const char* data, std::size_t n) {
         }
         data += put;
         n -= static_cast<std::size_t>(put);
+    }
+}
+
+void File::WriteAt(const char* data, std::size_t n, std::uint64_t offset) {
+    while (n > 0) {
+        const ssize_t put = ::pwrite(fd_, data, n, static_cast<off_t>(offset));
+        if (put < 0 && errno == EINTR) {
+            continue;
+        }
+        if (put <= 0) {
+            ThrowFileError(FileStep::Write, path_, put < 0 ? errno : ENOSPC);
+        }
+        data += put;
+        n -= static_cast<std::size_t>(put);
+        offset += static_cast<std::uint64_t>(put);
+    }
+}
+
+void File::Reserve(std::uint64_t size) {
+    if (size == 0) {
+        return;
+    }
+    int done = 0;
+    do {
+        done = ::fallocate(fd_, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(size));
+    } while (done != 0 && errno == EINTR);
+    if (done != 0 && errno != EOPNOTSUPP && errno != ENOSYS && errno != EINVAL) {
+        ThrowFileError(FileStep::Write, path_, errno);
     }
 }
 

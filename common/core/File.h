@@ -42,8 +42,8 @@ public:
     static File OpenForReading(std::string_view cp1250Path);
     // Creates a file for writing, emptying one that exists; throws FileCreateError.
     static File Create(std::string_view cp1250Path, unsigned mode = 0666);
-    // Opens an existing file for writing over its bytes, without emptying it; throws
-    // FileCreateError.
+    // Opens an existing file for writing over its bytes, without emptying it; Size() is its
+    // size then. Throws FileCreateError.
     static File OpenForWriting(std::string_view cp1250Path);
     // Creates (or empties) a file for writing under a native (UTF-8) path, naming cp1250Path in
     // later failures. When it cannot be created, the File is closed and error holds the reason.
@@ -53,7 +53,8 @@ public:
     bool IsOpen() const { return fd_ >= 0; }
     int Fd() const { return fd_; }
     const std::string& Path() const { return path_; }
-    // The size of a file opened for reading, as it was when it was opened.
+    // The size of a file opened for reading or for writing over its bytes, as it was when it
+    // was opened.
     std::uint64_t Size() const { return size_; }
 
     // True when both are open on the same file (the same file on disk, whatever its names).
@@ -72,6 +73,13 @@ public:
     // Writes all n bytes; throws FileCreateError.
     void Write(const char* data, std::size_t n);
     void Write(std::string_view bytes) { Write(bytes.data(), bytes.size()); }
+    // Writes all n bytes at offset, without moving the current position; throws
+    // FileCreateError.
+    void WriteAt(const char* data, std::size_t n, std::uint64_t offset);
+    // Reserves room on the disk for the file's first size bytes without changing its size, so
+    // that writing them cannot run out of space. Does nothing where the file system cannot
+    // reserve room; throws FileCreateError when the disk has too little.
+    void Reserve(std::uint64_t size);
     // Cuts the file to size bytes; throws FileCreateError.
     void Truncate(std::uint64_t size);
     // Sets the file's permission bits; throws FileCreateError.

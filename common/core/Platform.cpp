@@ -45,6 +45,31 @@ bool RenameFile(std::string_view cp1250From, std::string_view cp1250To) {
     return ::rename(NativePath(cp1250From).c_str(), NativePath(cp1250To).c_str()) == 0;
 }
 
+int RenameFileNoReplace(std::string_view cp1250From, std::string_view cp1250To) {
+    const std::string from = NativePath(cp1250From);
+    const std::string to = NativePath(cp1250To);
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
+        return 0;
+    }
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) {
+        return errno;
+    }
+    // A file system that cannot rename without replacing: a second name, then the old one
+    // removed, where it keeps hard links; else a test just before the rename.
+    if (::link(from.c_str(), to.c_str()) == 0) {
+        ::unlink(from.c_str());
+        return 0;
+    }
+    if (errno == EEXIST) {
+        return EEXIST;
+    }
+    struct stat st {};
+    if (::lstat(to.c_str(), &st) == 0) {
+        return EEXIST;
+    }
+    return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+}
+
 namespace {
 
 // The folder part of a native path ("." when it has none) and its name part.
@@ -176,11 +201,30 @@ void RemoveStaleTemps(const std::string& target) {
     }
 }
 
-// Overwrites an existing file in place: the new bytes over the old ones, then the rest cut off.
+// Overwrites an existing file in place. Room for the new bytes is reserved first, and what goes
+// past the old end is written before any old byte changes, so that a full disk (or a limit on
+// the file's size) fails while the file still holds its old bytes whole; the file is then cut
+// back to its old size. Then the new bytes go over the old ones and the rest is cut off. Only a
+// kill between the first byte written over the old ones and that cut leaves a mix of both.
 void WriteInPlace(std::string_view cp1250Path, std::string_view bytes) {
     File file = File::OpenForWriting(cp1250Path);
-    file.Write(bytes);
-    file.Truncate(bytes.size());
+    const std::uint64_t oldSize = file.Size();
+    const std::uint64_t newSize = bytes.size();
+    try {
+        file.Reserve(newSize);
+        if (newSize > oldSize) {
+            file.WriteAt(bytes.data() + oldSize, newSize - oldSize, oldSize);
+        }
+    } catch (const AppError&) {
+        // Back to the old end, which also gives back the room reserved past it. Should that
+        // fail too, the first error is the one to report.
+        if (::ftruncate(file.Fd(), static_cast<off_t>(oldSize)) != 0) {
+            file.Abandon();
+        }
+        throw;
+    }
+    file.WriteAt(bytes.data(), std::min(oldSize, newSize), 0);
+    file.Truncate(newSize);
     file.Sync();
     file.Close();
 }

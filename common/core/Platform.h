@@ -26,6 +26,11 @@ bool DeleteFile(std::string_view cp1250Path);
 // raised.
 bool RenameFile(std::string_view cp1250From, std::string_view cp1250To);
 
+// Renames a file unless the new name is taken: an existing file or folder of that name is
+// never replaced. 0 when renamed, EEXIST when the name is taken, else the system's error
+// number. Errors are not raised.
+int RenameFileNoReplace(std::string_view cp1250From, std::string_view cp1250To);
+
 // The path itself when it names an existing regular file; otherwise the path of a regular file
 // in the same folder whose name differs from it only in letter case (the first in name order
 // when there are several); nothing when there is none.
@@ -43,7 +48,8 @@ std::optional<FileStamp> StampOf(std::string_view cp1250Path);
 // then renamed over the old file. Throws FileCreateError when that fails; the old file is then
 // unchanged. Temporary files of this file left by a write that was killed are removed first.
 // Where the folder refuses a new file but the file itself may be written, it is written in
-// place instead.
+// place instead: a full disk then fails before any old byte changes, but a kill while the new
+// bytes go over the old ones leaves a mix of both.
 void WriteFileAtomically(std::string_view cp1250Path, std::string_view bytes);
 
 // The path under which this process writes a file before renaming it into place: in the same

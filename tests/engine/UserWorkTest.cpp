@@ -17,11 +17,17 @@
 
 #include <gtest/gtest.h>
 
+#include <sched.h>
+#include <sys/inotify.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -58,6 +64,7 @@ struct Folder {
     }
     void Put(const Disk& files) const {
         for (const auto& [name, bytes] : files) {
+            fs::create_directories(fs::path(Native(name)).parent_path());
             WriteBytes(Native(name), bytes);
         }
     }
@@ -85,8 +92,8 @@ struct Folder {
 };
 
 // A fresh analysis moves the marks and the notepad aside, also read-only ones and also when no
-// question was asked, replacing older backups, and names the backups in the memo; the grid
-// then shows no tick.
+// question was asked, never over an earlier backup, and names the backups in the memo; an
+// empty file needs no backup. The grid then shows no tick.
 TEST(UserWork, AFreshAnalysisMovesMarksAndNotesToBackups) {
     struct Case {
         const char* name;
@@ -98,17 +105,62 @@ TEST(UserWork, AFreshAnalysisMovesMarksAndNotesToBackups) {
     };
     const std::vector<Case> cases = {
         {"marks and notes, answer Nie",
-         {{"r.spr", "2\r\n"}, {"r.not", "nie usuwać"}, {"r.spr.bak", "stare"}, {"r.not.bak", "stara"}},
+         {{"r.spr", "2\r\n"}, {"r.not", "nie usuwać"}},
          false,
          false,
          {{"r.spr", kMissing}, {"r.not", kMissing}, {"r.spr.bak", "2\r\n"}, {"r.not.bak", "nie usuwać"}},
          "Kopie zapasowe poprzednich znaczników i notatnika: <b>.spr.bak, <b>.not.bak"},
+        {"earlier backups stay",
+         {{"r.spr", "2\r\n"},
+          {"r.not", "nie usuwać"},
+          {"r.spr.bak", "stare"},
+          {"r.spr.2.bak", "starsze"},
+          {"r.not.bak", "stara"}},
+         false,
+         false,
+         {{"r.spr", kMissing},
+          {"r.not", kMissing},
+          {"r.spr.bak", "stare"},
+          {"r.spr.2.bak", "starsze"},
+          {"r.spr.3.bak", "2\r\n"},
+          {"r.not.bak", "stara"},
+          {"r.not.2.bak", "nie usuwać"}},
+         "Kopie zapasowe poprzednich znaczników i notatnika: <b>.spr.3.bak, <b>.not.2.bak"},
         {"read-only files, no question",
          {{"r.spr", "1\r\n3\r\n"}, {"r.not", "notatka"}},
          true,
          true,
          {{"r.spr", kMissing}, {"r.not", kMissing}, {"r.spr.bak", "1\r\n3\r\n"}, {"r.not.bak", "notatka"}},
          "Kopie zapasowe poprzednich znaczników i notatnika: <b>.spr.bak, <b>.not.bak"},
+        {"read-only files over earlier backups",
+         {{"r.spr", "1\r\n3\r\n"}, {"r.not", "notatka"}, {"r.spr.bak", "stare"}, {"r.not.bak", "stara"}},
+         true,
+         false,
+         {{"r.spr", kMissing},
+          {"r.not", kMissing},
+          {"r.spr.bak", "stare"},
+          {"r.spr.2.bak", "1\r\n3\r\n"},
+          {"r.not.bak", "stara"},
+          {"r.not.2.bak", "notatka"}},
+         "Kopie zapasowe poprzednich znaczników i notatnika: <b>.spr.2.bak, <b>.not.2.bak"},
+        {"a folder in the way of a backup name",
+         {{"r.spr", "5\r\n"}, {"r.spr.bak/x", "nie plik"}},
+         false,
+         false,
+         {{"r.spr", kMissing}, {"r.spr.2.bak", "5\r\n"}, {"r.spr.bak/x", "nie plik"}},
+         "Kopia zapasowa poprzednich znaczników: <b>.spr.2.bak"},
+        {"empty files need no backup",
+         {{"r.spr", ""}, {"r.not", ""}},
+         false,
+         false,
+         {{"r.spr", kMissing}, {"r.not", kMissing}, {"r.spr.bak", kMissing}, {"r.not.bak", kMissing}},
+         "Odczyt pliku GML ... czekaj"},
+        {"empty marks, notes kept",
+         {{"r.spr", ""}, {"r.not", "n"}},
+         false,
+         true,
+         {{"r.spr", kMissing}, {"r.not", kMissing}, {"r.spr.bak", kMissing}, {"r.not.bak", "n"}},
+         "Kopia zapasowa poprzedniego notatnika: <b>.not.bak"},
         {"only the notepad",
          {{"r.not", "n"}, {"r.spr.bak", "stare"}},
          false,
@@ -159,6 +211,92 @@ TEST(UserWork, AFreshAnalysisMovesMarksAndNotesToBackups) {
         EXPECT_EQ(f.Ticked(), 0);
         EXPECT_EQ(f.host.notepad, std::vector<std::string>{"w oknie"}); // starts from no file
     }
+}
+
+// The paths of the backups that a fresh analysis names in its memo's second line (UTF-8).
+std::vector<std::string> BackupsNamed(const std::vector<std::string>& info) {
+    std::vector<std::string> paths;
+    if (info.size() < 2) {
+        return paths;
+    }
+    const std::string line = cp::Utf8FromCp1250(info[1]);
+    if (!line.starts_with("Kopi")) {
+        return paths;
+    }
+    std::string list = line.substr(line.find(": ") + 2);
+    for (std::size_t comma = list.find(", "); comma != std::string::npos; comma = list.find(", ")) {
+        paths.push_back(list.substr(0, comma));
+        list.erase(0, comma + 2);
+    }
+    paths.push_back(list);
+    return paths;
+}
+
+// Three fresh analyses in a row, each after its own ticks and notes: every earlier tick and
+// note is in a backup that a memo named, and no backup was written twice.
+TEST(UserWork, FreshAnalysesInARowKeepEveryTickAndNote) {
+    Folder f;
+    f.AddReport("r.csv", "r.gml");
+    f.Analyse("r.csv");
+    std::map<std::string, std::string> kept; // backup named in a memo -> what it must hold
+    for (int round = 1; round <= 3; ++round) {
+        SCOPED_TRACE(round);
+        f.ws.Br_CSV.SetChecked(engine::ReportColumn::Check, round, true);
+        f.ws.Br_CSV.SetChecked(engine::ReportColumn::Check, 6, true);
+        engine::WriteCheckMarks(f.ws, round);
+        const std::string marks = f.Read("r.spr");
+        f.host.notepad = {"notatka " + std::to_string(round), ""};
+        f.Analyse("r.csv", {MsgResultNo}); // saves the notepad first, then moves it aside
+        const std::vector<std::string> named = BackupsNamed(f.host.info);
+        ASSERT_EQ(named.size(), 2u);
+        EXPECT_TRUE(kept.emplace(named[0], marks).second) << named[0];
+        EXPECT_TRUE(kept.emplace(named[1], "notatka " + std::to_string(round) + "\r\n").second) << named[1];
+        EXPECT_EQ(f.Ticked(), 0);
+    }
+    for (const auto& [path, bytes] : kept) {
+        EXPECT_EQ(ReadBytes(path), bytes) << path;
+    }
+    const std::string base = cp::Utf8FromCp1250(f.Path("r"));
+    for (const char* name :
+         {".spr.bak", ".spr.2.bak", ".spr.3.bak", ".not.bak", ".not.2.bak", ".not.3.bak"}) {
+        EXPECT_EQ(kept.count(base + name), 1u) << name;
+    }
+}
+
+// The earlier analysis stops counting before the user's files leave their names: the report
+// cache goes first, so a run killed between the moves and the rest of the deletions never
+// offers the earlier analysis without its ticks and notes.
+TEST(UserWork, TheEarlierAnalysisGoesBeforeTheUserFilesMove) {
+    Folder f;
+    f.AddReport("r.csv", "r.gml");
+    f.Analyse("r.csv");
+    f.Put({{"r.spr", "2\r\n"}, {"r.not", "notatka"}});
+    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    if (watch < 0 || ::inotify_add_watch(watch, f.dir.Path().c_str(), IN_DELETE | IN_MOVED_FROM) < 0) {
+        GTEST_SKIP() << "no inotify here";
+    }
+    f.Analyse("r.csv", {MsgResultNo});
+    std::vector<std::string> gone; // in the order the names left the folder
+    alignas(inotify_event) char buffer[64 * 1024];
+    for (ssize_t got = 0; (got = ::read(watch, buffer, sizeof buffer)) > 0;) {
+        for (ssize_t at = 0; at < got;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+            if (event->len > 0) {
+                gone.emplace_back(event->name);
+            }
+            at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+        }
+    }
+    ::close(watch);
+    const auto position = [&gone](const char* name) {
+        return std::find(gone.begin(), gone.end(), name) - gone.begin();
+    };
+    ASSERT_LT(position("r.dat"), static_cast<std::ptrdiff_t>(gone.size()));
+    EXPECT_LT(position("r.dat"), position("r.spr"));
+    EXPECT_LT(position("r.dat"), position("r.not"));
+    EXPECT_LT(position("r.spr"), static_cast<std::ptrdiff_t>(gone.size()));
+    EXPECT_EQ(f.Read("r.spr.bak"), "2\r\n");
+    EXPECT_EQ(f.Read("r.not.bak"), "notatka");
 }
 
 // Before an analysis fills the notepad, its lines go to the report they were written for; the
@@ -319,18 +457,26 @@ TEST(UserWork, FilesOfTheReportOnScreenNotOfTheEdit) {
     EXPECT_EQ(f.ws.Br_GML.Cell(1, 1), "3"); // the object that holds line 12
 }
 
-// An earlier analysis is offered only when it is complete and no older than its inputs;
-// otherwise the fresh path runs, and the user's files go to the backups.
+// An earlier analysis is offered only when it is complete; otherwise the fresh path runs, and
+// the user's files go to the backups. One older than the report or the GML file (a replaced
+// input, or a copied folder whose files got new times in any order) is offered all the same,
+// with a line above the question that names the newer files.
 TEST(UserWork, AnEarlierAnalysisIsOfferedOnlyWhenItStillFits) {
     using Clock = fs::file_time_type::clock;
     struct Case {
         const char* name;
         std::function<void(Folder&)> change;
         bool offered;
+        std::string newer = {}; // the line above the question (UTF-8, base path as <b>)
     };
     const auto later = [](const char* name) {
         return [name](Folder& f) {
             fs::last_write_time(f.Native(name), Clock::now() + std::chrono::seconds(5));
+        };
+    };
+    const auto earlier = [](const char* name) {
+        return [name](Folder& f) {
+            fs::last_write_time(f.Native(name), Clock::now() - std::chrono::seconds(120));
         };
     };
     const auto cut = [](const char* name, std::size_t drop) {
@@ -350,8 +496,25 @@ TEST(UserWork, AnEarlierAnalysisIsOfferedOnlyWhenItStillFits) {
     };
     const std::vector<Case> cases = {
         {"untouched", nullptr, true},
-        {"GML file replaced afterwards", later("r.gml"), false},
-        {"report replaced afterwards", later("r.csv"), false},
+        {"GML file replaced afterwards", later("r.gml"), true,
+         "Plik <b>.gml jest nowszy niż pliki poprzedniej analizy."},
+        {"report replaced afterwards", later("r.csv"), true,
+         "Plik <b>.csv jest nowszy niż pliki poprzedniej analizy."},
+        {"a copy made the listing the oldest file", earlier("r.txt"), true,
+         "Pliki <b>.csv i <b>.gml są nowsze niż pliki poprzedniej analizy."},
+        {"a copy made the cache older than the GML file",
+         [](Folder& f) {
+             fs::last_write_time(f.Native("r.csv"), Clock::now() - std::chrono::seconds(100));
+             fs::last_write_time(f.Native("r.dat"), Clock::now() - std::chrono::seconds(90));
+             fs::last_write_time(f.Native("r.gml"), Clock::now() - std::chrono::seconds(80));
+         },
+         true, "Plik <b>.gml jest nowszy niż pliki poprzedniej analizy."},
+        {"a newer GML file beside a cut listing",
+         [later](Folder& f) {
+             later("r.gml")(f);
+             f.Put({{"r.txt", f.Read("r.txt").substr(0, 100)}});
+         },
+         false},
         {"listing cut short", cut("r.txt", 200), false},
         {"listing ends one byte before the last object's end", cutAtLastEnd(-1), false},
         {"listing ends at the last object's end", cutAtLastEnd(0), true},
@@ -386,6 +549,16 @@ TEST(UserWork, AnEarlierAnalysisIsOfferedOnlyWhenItStillFits) {
         }
         f.Analyse("r.csv", {MsgResultYes});
         EXPECT_EQ(f.Asked(), c.offered);
+        if (c.offered) {
+            std::string newer = c.newer;
+            for (std::size_t at = newer.find("<b>"); at != std::string::npos; at = newer.find("<b>")) {
+                newer.replace(at, 3, cp::Utf8FromCp1250(f.Path("r")));
+            }
+            const std::string question =
+                "Istnieją pliki z poprzedniej analizy. \r\rCzy chesz ich użyć w bieżącej sesji ?";
+            EXPECT_EQ(cp::Utf8FromCp1250(f.host.boxes.at(0).text),
+                      newer.empty() ? question : newer + "\r\r" + question);
+        }
         EXPECT_EQ(f.Read("r.spr"), c.offered ? "1\r\n" : kMissing);
         EXPECT_EQ(f.Read("r.spr.bak"), c.offered ? kMissing : "1\r\n");
         EXPECT_EQ(f.ws.VT_Linia_Poz.RecordCount(), 3u);
@@ -520,6 +693,112 @@ TEST(UserWork, AReadOnlyFolderWritesAWritableFileInPlace) {
         EXPECT_EQ(f.Read("r.spr"), c.after);
         EXPECT_EQ(fs::directory_iterator(f.dir.Path()) == fs::directory_iterator(), !c.before);
     }
+}
+
+// The bytes of a notepad of `lines` numbered lines, as a user's long notes.
+std::string NotesOf(int lines) {
+    std::string text;
+    for (int i = 1; i <= lines; ++i) {
+        text += "Linia notatki numer " + std::to_string(i) + ": sprawdzić działkę i budynek.\r\n";
+    }
+    return text;
+}
+
+// A small file system of the test's own (a tmpfs in a mount namespace of this process, gone with
+// it), or nothing where the test may not mount one.
+class SmallFileSystem {
+public:
+    explicit SmallFileSystem(const fs::path& at) : at_(at) {
+        fs::create_directories(at_);
+        if (::unshare(CLONE_NEWNS) != 0 ||
+            ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
+            return;
+        }
+        mounted_ = ::mount("tmpfs", at_.c_str(), "tmpfs", 0, "size=256k") == 0;
+    }
+    ~SmallFileSystem() {
+        if (mounted_) {
+            ::umount2(at_.c_str(), MNT_DETACH);
+        }
+    }
+    SmallFileSystem(const SmallFileSystem&) = delete;
+    SmallFileSystem& operator=(const SmallFileSystem&) = delete;
+
+    bool Mounted() const { return mounted_; }
+    // Fills the file system up with a file of its own.
+    void Fill() const {
+        const int fd = ::open((at_ / "filler").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const std::string block(1024, 'x');
+        while (fd >= 0 && ::write(fd, block.data(), block.size()) > 0) {
+        }
+        while (fd >= 0 && ::write(fd, block.data(), 1) > 0) {
+        }
+        if (fd >= 0) {
+            ::close(fd);
+        }
+    }
+
+private:
+    fs::path at_;
+    bool mounted_ = false;
+};
+
+// A file written in place (the folder takes no new file) on a full disk: a longer text fails
+// before any old byte changes and the old file stays byte for byte; a text that needs no more
+// room than the old one is still written.
+TEST(UserWork, AFullDiskLeavesAFileWrittenInPlaceWhole) {
+    TempDir dir;
+    SmallFileSystem small(dir.Path() / "full");
+    if (!small.Mounted()) {
+        GTEST_SKIP() << "no right to mount a small file system here";
+    }
+    const fs::path folder = dir.Path() / "full" / "raport";
+    fs::create_directories(folder);
+    const fs::path file = folder / "r.not";
+    const std::string path = U(file.string());
+    const std::string old = NotesOf(700); // about 57 KB
+    WriteBytes(file, old);
+    small.Fill();
+    testing_support::ReadOnlyFolder readOnly(folder);
+    if (!readOnly.Holds()) {
+        GTEST_SKIP() << "the file system ignores a read-only folder here";
+    }
+    EXPECT_THROW(platform::WriteFileAtomically(path, NotesOf(2000)), FileCreateError); // 200 KB
+    EXPECT_EQ(ReadBytes(file), old);
+    const std::string shorter = NotesOf(300);
+    platform::WriteFileAtomically(path, shorter);
+    EXPECT_EQ(ReadBytes(file), shorter);
+}
+
+// The same under a limit on the size of files that this process may write, which stops a write
+// past it as a full disk would: anywhere, as a child process that sets the limit for itself.
+TEST(UserWork, AFileSizeLimitLeavesAFileWrittenInPlaceWhole) {
+    Folder f;
+    const std::string old = NotesOf(700);
+    f.Put({{"r.not", old}});
+    testing_support::ReadOnlyFolder readOnly(f.dir.Path());
+    if (!readOnly.Holds()) {
+        GTEST_SKIP() << "the file system ignores a read-only folder here";
+    }
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{100 * 1024, 100 * 1024};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        try {
+            platform::WriteFileAtomically(f.Path("r.not"), NotesOf(2000));
+        } catch (const FileCreateError&) {
+            ::_exit(0);
+        } catch (...) {
+            ::_exit(2);
+        }
+        ::_exit(1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0); // the write failed
+    EXPECT_EQ(f.Read("r.not"), old);
 }
 
 } // namespace
