@@ -205,7 +205,8 @@ void RemoveStaleTemps(const std::string& target) {
 // past the old end is written before any old byte changes, so that a full disk (or a limit on
 // the file's size) fails while the file still holds its old bytes whole; the file is then cut
 // back to its old size. Then the new bytes go over the old ones and the rest is cut off. Only a
-// kill between the first byte written over the old ones and that cut leaves a mix of both.
+// kill between the first new byte written (past the old end, or over the old bytes) and that
+// cut leaves a mix of old and new bytes.
 void WriteInPlace(std::string_view cp1250Path, std::string_view bytes) {
     File file = File::OpenForWriting(cp1250Path);
     const std::uint64_t oldSize = file.Size();

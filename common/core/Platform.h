@@ -49,7 +49,7 @@ std::optional<FileStamp> StampOf(std::string_view cp1250Path);
 // unchanged. Temporary files of this file left by a write that was killed are removed first.
 // Where the folder refuses a new file but the file itself may be written, it is written in
 // place instead: a full disk then fails before any old byte changes, but a kill while the new
-// bytes go over the old ones leaves a mix of both.
+// bytes are being written, before the file is cut to their length, leaves a mix of both.
 void WriteFileAtomically(std::string_view cp1250Path, std::string_view bytes);
 
 // The path under which this process writes a file before renaming it into place: in the same
