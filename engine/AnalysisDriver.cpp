@@ -56,6 +56,12 @@ struct DriverTexts {
     std::string stoppedAt = cp::Cp1250FromUtf8("Odczyt pliku GML przerwano na linii ");
     std::string stoppedRest =
         cp::Cp1250FromUtf8(": analiza jest niepełna i jej pliki nie zostaną użyte ponownie.");
+    std::string openElsewhere = cp::Cp1250FromUtf8(
+        "Ten raport jest otwarty w innym oknie programu !\r\rZnaczniki i notatnik tego raportu nie "
+        "będą zapisywane w tym oknie.");
+    std::string openElsewhereNoAnalysis = cp::Cp1250FromUtf8(
+        "Ten raport jest otwarty w innym oknie programu, a pliki jego analizy nie są kompletne "
+        "!\r\rNową analizę można uruchomić tylko w tamtym oknie.\r\rOperacja anulowana !");
 };
 
 const DriverTexts& Texts() {
@@ -261,6 +267,18 @@ std::string BackUpUserFiles(const ReportFiles& files) {
     return {};
 }
 
+// The analysed report becomes the report on screen, and this window takes its lock unless it
+// holds it already. The lock of the report left goes first, so that this window does not find
+// itself in the way when the new path names the same file under another spelling.
+void ShowReport(Workspace& ws, const ReportFiles& files) {
+    if (ws.report == files && ws.reportLock.Held()) {
+        return;
+    }
+    ws.LeaveReport();
+    ws.report = files;
+    ws.reportLock = platform::FileLock(files.Report());
+}
+
 void FreshPath(Workspace& ws) {
     Host& host = ws.host;
     const DriverTexts& t = Texts();
@@ -396,13 +414,6 @@ void FAnalizaClick(Workspace& ws) {
         return;
     }
 
-    bool reuse = false;
-    if (const EarlierAnalysis earlier = FindEarlierAnalysis(files); earlier.complete) {
-        const std::string question =
-            earlier.newerInputs.empty() ? t.reuse : earlier.newerInputs + "\r\r" + t.reuse;
-        reuse = host.ShowMessageBox(question, MsgKindQuestion | MsgButtonYes | MsgButtonNo) == MsgResultYes;
-    }
-
     // The notepad goes to the report it was written for before this analysis fills it. For
     // another report it then starts from that report's notepad file, or empty; notes that
     // belonged to no report stay, as they do for the same report when it has no file.
@@ -417,7 +428,26 @@ void FAnalizaClick(Workspace& ws) {
     if (ws.report.Empty() && NotepadLineCount(host.NotepadLines()) > 0) {
         typed = host.NotepadLines();
     }
-    ws.report = files;
+    ShowReport(ws, files);
+    bool reuse = false;
+    const EarlierAnalysis earlier = FindEarlierAnalysis(files);
+    const auto withNewerInputs = [&earlier](const std::string& text) {
+        return earlier.newerInputs.empty() ? text : earlier.newerInputs + "\r\r" + text;
+    };
+    if (ws.reportLock.HeldElsewhere()) {
+        // Another window shows this report and keeps its marks and notes. A fresh analysis here
+        // would move them aside and rewrite the files that window reads, so this window only
+        // shows the earlier analysis, when there is a complete one, and writes nothing.
+        if (!earlier.complete) {
+            host.ShowMessageBox(t.openElsewhereNoAnalysis, Warning);
+            return;
+        }
+        host.ShowMessageBox(withNewerInputs(t.openElsewhere), Warning);
+        reuse = true;
+    } else if (earlier.complete) {
+        reuse = host.ShowMessageBox(withNewerInputs(t.reuse), MsgKindQuestion | MsgButtonYes | MsgButtonNo) ==
+                MsgResultYes;
+    }
     const auto keepTyped = [&](bool loaded) {
         if (typed.empty()) {
             return;

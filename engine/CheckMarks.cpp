@@ -22,9 +22,11 @@ void WriteCheckMarks(Workspace& ws, int row) {
     if (row == 0) {
         return;
     }
-    // The marks belong to the report on screen, whatever the report-path edit holds now.
-    if (ws.report.Empty()) {
-        return; // no report on screen: there is no file to keep the marks in
+    // The marks belong to the report on screen, whatever the report-path edit holds now. With no
+    // report on screen there is no file to keep them in; with the report held by another window
+    // that window's marks are the ones kept (the user was told when the report opened here).
+    if (!ws.WritesUserFiles()) {
+        return;
     }
     HourglassCursor hourglass(ws.host);
     // The list is rebuilt from every box, the clicked one included.

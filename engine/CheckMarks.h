@@ -15,7 +15,8 @@ std::string CheckMarksText(const StringGrid& reportGrid);
 
 // After the user changed the check box of Br_CSV's row `row`: writes the whole CheckMarksFile
 // of the report on screen (ws.report) from the states of all boxes, replacing the file
-// atomically. Nothing happens for the header row or when no report is on screen.
+// atomically. Nothing happens for the header row, when no report is on screen or when another
+// window of the program holds it.
 // Throws FileCreateError when the file cannot be written; the grid keeps its ticks.
 void WriteCheckMarks(Workspace& ws, int row);
 

@@ -71,6 +71,16 @@ void SaveNotepad(Workspace& ws, bool showMessage) {
     if (NotepadLineCount(lines) == 0) {
         return;
     }
+    if (ws.reportLock.HeldElsewhere()) {
+        // The notepad of the window that holds the report is the one kept; the user was told when
+        // the report opened here, and is told again when asking to save.
+        if (showMessage) {
+            static const std::string NotSaved = cp::Cp1250FromUtf8(
+                "Notatnik nie został zapisany: ten raport jest otwarty w innym oknie programu !");
+            ws.host.ShowMessageBox(NotSaved, MsgKindWarning | MsgButtonOk);
+        }
+        return;
+    }
     const std::string path = ws.report.Notepad();
     platform::WriteFileAtomically(path, NotepadFileBytes(lines));
     if (showMessage) {

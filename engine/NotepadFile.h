@@ -29,7 +29,8 @@ NotepadText ReadNotepadFile(std::string_view cp1250Path);
 // Saves the notepad to the notepad file of the report on screen (ws.report), unless there is
 // none or the notepad has no line. The file is replaced as a whole through a temporary file, so a failed
 // write leaves the earlier one intact; a failure throws FileCreateError. With showMessage the
-// user is told where the notepad went.
+// user is told where the notepad went. Where another window of the program holds the report,
+// nothing is written; with showMessage the user is told so.
 void SaveNotepad(Workspace& ws, bool showMessage);
 
 // The lines of a notepad file followed by lines typed while no report was on screen. An empty

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "common/core/Platform.h"
 #include "engine/GridVocabulary.h"
 #include "engine/Host.h"
 #include "engine/ReportFiles.h"
@@ -38,6 +39,17 @@ struct Workspace {
     // notepad, the look-ups and the searches work on (the report-path edit may name another).
     // Empty before the first analysis and after another report has been chosen.
     ReportFiles report;
+    // Held while `report` is on screen in this window. Where another window of the program
+    // holds it, this one shows the report but writes neither its check marks nor its notepad.
+    platform::FileLock reportLock;
+
+    // The report on screen goes (another one was chosen), and its lock with it.
+    void LeaveReport() {
+        report = {};
+        reportLock = {};
+    }
+    // Whether the check marks and the notepad of the report on screen are written from here.
+    bool WritesUserFiles() const { return !report.Empty() && !reportLock.HeldElsewhere(); }
 };
 
 } // namespace engine

@@ -96,7 +96,7 @@ void TF_GML_E_Kavel::FOtworz_CSVClick() {
         if (!chosen.isEmpty()) {
             FPlik->setText(chosen);
             // What belonged to the report on screen goes; until an analysis no report is shown.
-            ws_.report = {};
+            ws_.LeaveReport();
             ws_.Br_CSV.Empty();
             ws_.Br_GML.Empty();
             ws_.Br_Link.Empty();

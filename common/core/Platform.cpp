@@ -8,6 +8,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -19,6 +20,7 @@
 #include <cstring>
 #include <cwctype>
 #include <filesystem>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -276,6 +278,42 @@ void WriteFileAtomically(std::string_view cp1250Path, std::string_view bytes) {
         ::unlink(temp.c_str());
         throw;
     }
+}
+
+FileLock::FileLock(std::string_view cp1250Path) {
+    // flock rather than a record lock: an exclusive record lock needs the file open for writing,
+    // and the report may be a read-only file. Its lock goes with this opening of the file, so a
+    // second opening conflicts with it also inside one process.
+    const int fd = ::open(NativePath(cp1250Path).c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        return;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        fd_ = fd;
+        return;
+    }
+    heldElsewhere_ = errno == EWOULDBLOCK;
+    ::close(fd);
+}
+
+FileLock::~FileLock() {
+    if (fd_ >= 0) {
+        ::close(fd_);
+    }
+}
+
+FileLock::FileLock(FileLock&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1)), heldElsewhere_(std::exchange(other.heldElsewhere_, false)) {}
+
+FileLock& FileLock::operator=(FileLock&& other) noexcept {
+    if (this != &other) {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+        fd_ = std::exchange(other.fd_, -1);
+        heldElsewhere_ = std::exchange(other.heldElsewhere_, false);
+    }
+    return *this;
 }
 
 std::string ProgramDir() {

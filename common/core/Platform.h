@@ -57,6 +57,34 @@ void WriteFileAtomically(std::string_view cp1250Path, std::string_view bytes);
 // file that a killed write left behind are removed first.
 std::string TemporaryPathOf(std::string_view cp1250Path);
 
+// An advisory lock that one open of a file holds at a time, whichever process opened it: a
+// window holds one on the report it shows, so that a second window on the same report can tell.
+// The lock belongs to this object's own opening of the file (opened for reading only, not
+// handed to programs that this one starts), so the system drops it when the object goes or the
+// process ends, and no lock file is made.
+class FileLock {
+public:
+    // No file: neither held here nor elsewhere.
+    FileLock() = default;
+    // Tries to lock the file, without waiting.
+    explicit FileLock(std::string_view cp1250Path);
+    ~FileLock();
+    FileLock(FileLock&& other) noexcept;
+    FileLock& operator=(FileLock&& other) noexcept;
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+
+    // This object holds the lock.
+    bool Held() const { return fd_ >= 0; }
+    // Another opening of the file holds it. Neither this nor Held() when the file cannot be
+    // opened or its file system keeps no such locks.
+    bool HeldElsewhere() const { return heldElsewhere_; }
+
+private:
+    int fd_ = -1;
+    bool heldElsewhere_ = false;
+};
+
 // Folder of the running program (UTF-8 path of the executable's folder, converted to code
 // page 1250), without a trailing separator.
 std::string ProgramDir();
