@@ -3,9 +3,10 @@
 // fresh analysis, then one reusing its files), with a timer that measures the longest gap between
 // two passes of the event loop (the time the window did not answer); then scrolling Br_CSV to
 // many places with a synchronous repaint each, and the cost of a million calls of the host's
-// ProcessMessages.
+// ProcessMessages. Given a phrase, also a search of it through the window ("Szukaj") after the
+// analyses, with its hits, its longest gap and the memory it took above the analysed state.
 //
-//   bench_window_fill REPORT.csv        (REPORT.csv and REPORT.gml as written by gen_testdata)
+//   bench_window_fill REPORT.csv [PHRASE]   (REPORT.csv and REPORT.gml as written by gen_testdata)
 //
 // Prints "name: value" lines. Runs on the offscreen platform unless a display is set.
 #include "common/core/MsgFlags.h"
@@ -21,8 +22,10 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
 #include <functional>
 #include <random>
+#include <string>
 
 namespace {
 
@@ -67,11 +70,28 @@ private:
     qint64 longest_ = 0;
 };
 
+// A "Vm...:" figure of /proc/self/status in MB (10^6 bytes), -1 when unknown.
+double StatusMegabytes(const std::string& name) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind(name + ":", 0) == 0) {
+            return std::stod(line.substr(name.size() + 1)) * 1024.0 / 1e6;
+        }
+    }
+    return -1;
+}
+
+// Starts the process's peak resident size (VmHWM) afresh from its present size.
+void ResetPeakMemory() {
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: bench_window_fill REPORT.csv\n");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: bench_window_fill REPORT.csv [PHRASE]\n");
         return 2;
     }
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
@@ -111,6 +131,26 @@ int main(int argc, char* argv[]) {
     };
     analyse("fresh_analysis", MsgResultNo);
     analyse("reused_analysis", MsgResultYes);
+
+    if (argc == 3) {
+        // The search's hits fill Br_Szukaj; its memory is counted from the analysed state.
+        w.FFraza->setText(QString::fromLocal8Bit(argv[2]));
+        const double before = StatusMegabytes("VmRSS");
+        ResetPeakMemory();
+        QElapsedTimer clock;
+        meter.Start();
+        clock.start();
+        w.FSzukajClick();
+        const qint64 elapsed = clock.elapsed();
+        const qint64 gap = meter.Stop();
+        const double peak = StatusMegabytes("VmHWM");
+        std::printf(
+            "search_ms: %lld\nsearch_hits: %d\nsearch_longest_gap_ms: %lld\n"
+            "analysed_memory_mb: %.1f\nsearch_peak_memory_mb: %.1f\nsearch_memory_above_analysed_mb: %.1f\n",
+            static_cast<long long>(elapsed), ws.Br_Szukaj.RowCount() - 2, static_cast<long long>(gap), before,
+            peak, peak - before);
+        std::fflush(stdout);
+    }
 
     // The window's own share of a fill: the models told of a million new rows, then a repaint.
     {

@@ -218,7 +218,7 @@ bool TF_GML_E_Kavel::RunEngineOperation(const std::function<void()>& operation) 
     }
     busy_ = true;
     SetOperationControls(true);
-    host_.ResetMessageClock();
+    host_.BeginOperation();
     bool ok = true;
     try {
         operation();
@@ -232,6 +232,7 @@ bool TF_GML_E_Kavel::RunEngineOperation(const std::function<void()>& operation) 
         ShowError(FromCp1250(e.what()));
     }
     host_.RestoreCursor();
+    host_.EndOperation();
     SetOperationControls(false);
     busy_ = false;
     if (closeRequested_) {

@@ -191,7 +191,13 @@ void GridModel::FlushChanges() {
         return;
     }
     flushQueued_ = false;
-    InsertAddedRows();
+    // While an operation adds rows, the view learns of them in a few large steps: the first
+    // screenfuls at once, then each time they have doubled. Each step costs the view time in
+    // proportion to all its rows, so a step per pass of the event loop would cost time in
+    // proportion to the square of a search's hits.
+    if (!locked_ || rows_ < FewRows || addedRows_ - rows_ >= rows_) {
+        InsertAddedRows();
+    }
     const int last = std::min(dirtyLastRow_, rowCount() - 1);
     if (last >= dirtyFirstRow_ && columnCount() > 0) {
         emit dataChanged(index(dirtyFirstRow_, 0), index(last, columnCount() - 1));

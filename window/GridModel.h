@@ -40,8 +40,8 @@ public:
     using EditRule = std::function<bool(int col, int row)>;
     void SetEditRule(EditRule rule) { editRule_ = std::move(rule); }
     // While locked, the user cannot change check boxes (an engine operation runs), and rows
-    // added to the grid reach the view once per pass of the event loop; unlocking tells the
-    // view of them at once.
+    // added to the grid reach the view at passes of the event loop, in steps that double the
+    // rows it knows; unlocking tells the view of them at once.
     void SetLocked(bool locked);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -82,6 +82,8 @@ private:
     bool flushQueued_ = false;
     int dirtyFirstRow_ = 0;
     int dirtyLastRow_ = -1;
+    // Rows told to the view at every pass of the event loop, however few were added.
+    static constexpr int FewRows = 4096;
     // The model's row count after rows added and not yet told (an engine operation adds a
     // search's hits one row at a time: the view learns of them when it can repaint).
     int addedRows_ = 0;

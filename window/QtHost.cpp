@@ -14,6 +14,9 @@
 #include <QProgressBar>
 #include <QScrollBar>
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 
 namespace window {
 
@@ -31,23 +34,63 @@ void QtHost::SetProgressMax(std::int32_t max) {
     // A toolkit bar whose maximum equals its minimum shows a busy animation; an empty maximum
     // shows an empty bar instead.
     progressMax_ = std::max(max, 0);
-    QProgressBar* bar = window_.AdvProgress1;
-    bar->setMaximum(std::max(progressMax_, 1));
-    if (bar->value() > progressMax_) {
-        bar->setValue(progressMax_);
-    }
+    progressPosition_ = std::min(progressPosition_, progressMax_);
+    window_.AdvProgress1->setMaximum(std::max(progressMax_, 1));
+    ShowProgress();
 }
 
 void QtHost::SetProgressPosition(std::int32_t position) {
-    window_.AdvProgress1->setValue(std::clamp(position, 0, progressMax_));
+    progressPosition_ = std::clamp(position, 0, progressMax_);
+}
+
+void QtHost::ShowProgress() {
+    window_.AdvProgress1->setValue(progressPosition_);
 }
 
 void QtHost::ProcessMessages() {
-    if (sinceMessages_.isValid() && sinceMessages_.elapsed() < MessageInterval) {
-        return;
+    if (ticker_.joinable()) {
+        if (!messagesDue_.exchange(false, std::memory_order_relaxed)) {
+            return;
+        }
+    } else {
+        if (sinceMessages_.isValid() && sinceMessages_.elapsed() < MessageInterval) {
+            return;
+        }
+        sinceMessages_.start();
+    }
+    // The bar paints itself at once, and a wide bar costs about a millisecond: a few times a
+    // second are enough for the eye.
+    if (!sinceProgress_.isValid() || sinceProgress_.elapsed() >= ProgressInterval) {
+        ShowProgress();
+        sinceProgress_.start();
     }
     QCoreApplication::processEvents(QEventLoop::AllEvents);
-    sinceMessages_.start();
+}
+
+void QtHost::BeginOperation() {
+    messagesDue_.store(true, std::memory_order_relaxed);
+    sinceProgress_.invalidate();
+    if (ticker_.joinable()) {
+        return;
+    }
+    ticker_ = std::jthread([this](const std::stop_token& stop) {
+        std::mutex mutex;
+        std::condition_variable_any wake;
+        std::unique_lock lock(mutex);
+        while (!wake.wait_for(lock, stop, std::chrono::milliseconds(MessageInterval),
+                              [&stop] { return stop.stop_requested(); })) {
+            messagesDue_.store(true, std::memory_order_relaxed);
+        }
+    });
+}
+
+void QtHost::EndOperation() {
+    if (ticker_.joinable()) {
+        ticker_.request_stop();
+        ticker_.join();
+    }
+    sinceMessages_.invalidate();
+    ShowProgress();
 }
 
 int QtHost::StopFlag() {

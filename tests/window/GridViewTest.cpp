@@ -28,7 +28,7 @@ private slots:
     void ModelShowsGrid();
     void CheckBoxes();
     void CellChangesReportedOncePerPass();
-    void RowsAddedDuringAnOperationReachTheViewOncePerPass();
+    void RowsAddedDuringAnOperationReachTheViewInFewSteps();
     void CellTextTags_data();
     void CellTextTags();
     void TextOverflows_data();
@@ -123,7 +123,7 @@ void GridViewTest::CellChangesReportedOncePerPass() {
     QCOMPARE(changed.count(), 1);
 }
 
-void GridViewTest::RowsAddedDuringAnOperationReachTheViewOncePerPass() {
+void GridViewTest::RowsAddedDuringAnOperationReachTheViewInFewSteps() {
     engine::StringGrid grid(2, 2);
     GridModel model(grid);
     QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
@@ -135,12 +135,26 @@ void GridViewTest::RowsAddedDuringAnOperationReachTheViewOncePerPass() {
     QCoreApplication::processEvents();
     QCOMPARE(inserted.count(), 1);
     QCOMPARE(model.rowCount(), 999);
-    // The end of the operation tells the view of the rows added since the last pass.
-    grid.SetRowCount(1005);
+    // The first screenfuls reach the view at every pass; after them, only rows that double what
+    // the view knows.
+    grid.SetRowCount(5001);
+    QCoreApplication::processEvents();
+    QCOMPARE(model.rowCount(), 5000);
+    grid.SetRowCount(9000);
+    QCoreApplication::processEvents();
+    QCOMPARE(model.rowCount(), 5000);
+    grid.SetRowCount(10001);
+    QCoreApplication::processEvents();
+    QCOMPARE(model.rowCount(), 10000);
+    QCOMPARE(inserted.count(), 3);
+    // The end of the operation tells the view of the rows added since the last step.
+    grid.SetRowCount(10005);
+    QCoreApplication::processEvents();
+    QCOMPARE(model.rowCount(), 10000);
     model.SetLocked(false);
-    QCOMPARE(inserted.count(), 2);
-    QCOMPARE(model.rowCount(), 1004);
-    QCOMPARE(inserted[1][1].toInt(), 999);
+    QCOMPARE(inserted.count(), 4);
+    QCOMPARE(model.rowCount(), 10004);
+    QCOMPARE(inserted[3][1].toInt(), 10000);
 }
 
 // Raw cell text; the text drawn (line breaks shown as '|'); bold and underline ranges as

@@ -13,6 +13,7 @@
 #include "MainWindowFixture.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -369,6 +370,15 @@ void MainWindowWorkTest::StopDuringOperation() {
         QCOMPARE(w.Host().StopFlag(), 0);
         w.Host().ProcessMessages();
         QCOMPARE(w.Host().StopFlag(), 1);
+        // Later calls let messages through once the interval has passed.
+        w.F_StopTag = 0;
+        QMetaObject::invokeMethod(w.F_Stop, &QPushButton::click, Qt::QueuedConnection);
+        QElapsedTimer waited;
+        waited.start();
+        while (w.Host().StopFlag() == 0 && waited.elapsed() < 5000) {
+            w.Host().ProcessMessages();
+        }
+        QCOMPARE(w.Host().StopFlag(), 1);
     });
 }
 
@@ -388,6 +398,11 @@ void MainWindowWorkTest::HostReachesTheControls() {
     QCOMPARE(w.AdvProgress1->value(), 0);
     host.SetProgressMax(50);
     host.SetProgressPosition(70);
+    // The bar takes the position when messages are processed next.
+    QCOMPARE(w.AdvProgress1->value(), 0);
+    w.Host().BeginOperation();
+    host.ProcessMessages();
+    w.Host().EndOperation();
     QCOMPARE(w.AdvProgress1->value(), 50);
 
     // The memo's lines as the engine wrote them.
