@@ -91,9 +91,9 @@ section "check marks against a plain fsync'ed write (bench_check_marks)"
 echo
 
 if [ -x "$b/bench/bench_window_fill" ]; then
-  section "the window through a fresh and a reused analysis (bench_window_fill)"
+  section "the window through a fresh and a reused analysis and a search of \"linia\" (bench_window_fill)"
   rm -f "$base".{txt,dat,xml,spr,not}
-  QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} "$b/bench/bench_window_fill" "$base.csv" 2>&1 |
+  QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} "$b/bench/bench_window_fill" "$base.csv" linia 2>&1 |
     grep -v XDG_RUNTIME_DIR | tee "$out/window_fill.txt"
 fi
 
@@ -158,6 +158,7 @@ if [ -f "$out/window_fill.txt" ]; then
   echo "- window, fresh analysis: $(value window_fill.txt 'fresh_analysis_ms:') ms, longest gap $(value window_fill.txt 'fresh_analysis_longest_gap_ms:') ms"
   echo "- window, reused analysis: $(value window_fill.txt 'reused_analysis_ms:') ms, longest gap $(value window_fill.txt 'reused_analysis_longest_gap_ms:') ms"
   echo "- window, scrolling Br_CSV: longest $(value window_fill.txt 'scroll_longest_ms:') ms per step"
+  echo "- window, search of \"linia\": $(value window_fill.txt 'search_ms:') ms, $(value window_fill.txt 'search_hits:') hits, longest gap $(value window_fill.txt 'search_longest_gap_ms:') ms, $(value window_fill.txt 'search_memory_above_analysed_mb:') MB above the analysed state"
 fi
 echo
 met() { awk -v a="$1" -v b="$2" 'BEGIN { if (a == "" || b == "") print "-"; else if (a <= b) print "met"; else print "not met" }'; }
@@ -167,5 +168,13 @@ echo "- whole fresh analysis at most 1.0 of xmllint's time: $(ratio "$fr_med" "$
 echo "- reuse at most 0.5 s: $re_med s ($(met "$re_med" 0.5))"
 echo "- peak memory at most 300 MB: $fresh_mb MB fresh, $reuse_mb MB reused ($(met "$fresh_mb" 300))"
 echo "- search with $many_hits hits within 3 times grep -F -c: $(ratio "$search_many" "$grep_many") ($(met "$(ratio "$search_many" "$grep_many")" 3))"
+if [ -f "$out/window_fill.txt" ]; then
+  window_fresh=$(awk -v ms="$(value window_fill.txt 'fresh_analysis_ms:')" 'BEGIN { if (ms != "") printf "%.3f", ms / 1000 }')
+  window_search=$(awk -v ms="$(value window_fill.txt 'search_ms:')" 'BEGIN { if (ms != "") printf "%.3f", ms / 1000 }')
+  window_above=$(value window_fill.txt 'search_memory_above_analysed_mb:')
+  echo "- window's fresh analysis at most 1.2 times engine_run's: $(ratio "$window_fresh" "$fr_med") ($(met "$(ratio "$window_fresh" "$fr_med")" 1.2))"
+  echo "- window's search of \"linia\" at most 2 times the engine's: $(ratio "$window_search" "$search_many") ($(met "$(ratio "$window_search" "$search_many")" 2))"
+  echo "- window's search of \"linia\" under 200 MB above the analysed state: $window_above MB ($(met "$window_above" 200))"
+fi
 echo
 echo "(delete $data when done)"

@@ -14,6 +14,8 @@
 #include "window/GridView.h"
 #include "window/Text.h"
 
+#include <sys/resource.h>
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -87,6 +89,27 @@ void ResetPeakMemory() {
     std::ofstream("/proc/self/clear_refs") << "5";
 }
 
+// The process's processor time so far, user and system, in seconds.
+struct ProcessorTime {
+    double user = 0;
+    double system = 0;
+};
+ProcessorTime ProcessorTimeNow() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+    };
+    return {seconds(usage.ru_utime), seconds(usage.ru_stime)};
+}
+
+// Prints the processor time used since a moment as "NAME_user_s:" and "NAME_system_s:".
+void PrintProcessorTime(const char* name, const ProcessorTime& since) {
+    const ProcessorTime now = ProcessorTimeNow();
+    std::printf("%s_user_s: %.2f\n%s_system_s: %.2f\n", name, now.user - since.user, name,
+                now.system - since.system);
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -120,10 +143,12 @@ int main(int argc, char* argv[]) {
         reuseAnswer = answer;
         QElapsedTimer clock;
         meter.Start();
+        const ProcessorTime cpu = ProcessorTimeNow();
         clock.start();
         w.FAnalizaClick();
         const qint64 elapsed = clock.elapsed();
         const qint64 gap = meter.Stop();
+        PrintProcessorTime(name, cpu);
         std::printf("%s_ms: %lld\n%s_longest_gap_ms: %lld\n%s_longest_gap_ends_at: %s\n%s_rows: %d\n", name,
                     static_cast<long long>(elapsed), name, static_cast<long long>(gap), name,
                     meter.LongestStage().toUtf8().constData(), name, ws.Br_CSV.RowCount() - 1);
@@ -139,10 +164,12 @@ int main(int argc, char* argv[]) {
         ResetPeakMemory();
         QElapsedTimer clock;
         meter.Start();
+        const ProcessorTime cpu = ProcessorTimeNow();
         clock.start();
         w.FSzukajClick();
         const qint64 elapsed = clock.elapsed();
         const qint64 gap = meter.Stop();
+        PrintProcessorTime("search", cpu);
         const double peak = StatusMegabytes("VmHWM");
         std::printf(
             "search_ms: %lld\nsearch_hits: %d\nsearch_longest_gap_ms: %lld\n"
