@@ -5,9 +5,9 @@
 //
 //   bench_check_marks --dir FOLDER [--rows N]
 #include "bench/BenchSupport.h"
-#include "engine/CheckMarks.h"
-#include "engine/ReportFiles.h"
 #include "engine/Workspace.h"
+#include "engine/report/CheckMarks.h"
+#include "engine/report/ReportFiles.h"
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -4,9 +4,9 @@
 // bench/listing.sh, which compares it with xmllint on the same file.
 #include "common/core/CodePage.h"
 #include "common/core/Errors.h"
-#include "engine/AnnotatedListing.h"
 #include "engine/ConsoleHost.h"
 #include "engine/Workspace.h"
+#include "engine/listing/AnnotatedListing.h"
 
 #include <sys/resource.h>
 

@@ -13,11 +13,11 @@
 // Without --phrase, the phrase is the gml:id value of the middle range's object.
 #include "bench/BenchSupport.h"
 #include "engine/ConsoleHost.h"
-#include "engine/ObjectLookup.h"
-#include "engine/ObjectRangeTable.h"
-#include "engine/PhraseSearch.h"
-#include "engine/ReportFiles.h"
 #include "engine/Workspace.h"
+#include "engine/find/ObjectLookup.h"
+#include "engine/find/ObjectRangeTable.h"
+#include "engine/find/PhraseSearch.h"
+#include "engine/report/ReportFiles.h"
 
 #include "common/core/PrMisc.h"
 

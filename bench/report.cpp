@@ -9,9 +9,9 @@
 //   bench_report --dir FOLDER [--entries N] [--rounds R]
 #include "bench/BenchSupport.h"
 #include "common/core/CodePage.h"
-#include "engine/ReportReader.h"
-#include "engine/TableFiles.h"
 #include "engine/Workspace.h"
+#include "engine/report/ReportReader.h"
+#include "engine/table/TableFiles.h"
 
 #include <sys/resource.h>
 #include <sys/wait.h>

@@ -11,11 +11,11 @@
 //
 // Output: one "name: value" a line (times in seconds, memory in KiB or bytes).
 #include "common/core/CodePage.h"
-#include "engine/AnnotatedListing.h"
 #include "engine/ConsoleHost.h"
-#include "engine/ObjectRangeTable.h"
-#include "engine/TableFiles.h"
 #include "engine/Workspace.h"
+#include "engine/find/ObjectRangeTable.h"
+#include "engine/listing/AnnotatedListing.h"
+#include "engine/table/TableFiles.h"
 
 #include <sys/resource.h>
 

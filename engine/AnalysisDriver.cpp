@@ -7,12 +7,12 @@
 #include "common/core/MsgFlags.h"
 #include "common/core/Platform.h"
 #include "common/core/PrMisc.h"
-#include "engine/AnnotatedListing.h"
-#include "engine/NotepadFile.h"
-#include "engine/ObjectRangeTable.h"
-#include "engine/ReportFiles.h"
-#include "engine/ReportReader.h"
-#include "engine/TableFiles.h"
+#include "engine/find/ObjectRangeTable.h"
+#include "engine/listing/AnnotatedListing.h"
+#include "engine/report/NotepadFile.h"
+#include "engine/report/ReportFiles.h"
+#include "engine/report/ReportReader.h"
+#include "engine/table/TableFiles.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -5,7 +5,7 @@
 // the cells by the same names, so the two cannot drift apart.
 #pragma once
 
-#include "engine/XmlReader.h"
+#include "engine/xml/XmlReader.h"
 
 #include <string_view>
 

@@ -4,9 +4,9 @@
 #include "common/core/Platform.h"
 #include "engine/GridVocabulary.h"
 #include "engine/Host.h"
-#include "engine/ReportFiles.h"
-#include "engine/StringGrid.h"
-#include "engine/VirtualTable.h"
+#include "engine/report/ReportFiles.h"
+#include "engine/table/StringGrid.h"
+#include "engine/table/VirtualTable.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 // Reads every token of the input with the XML reader. The first byte chooses the block size,
 // the output encoding and whether blank text is delivered, so that tokens are also split
 // across block boundaries; the reader's own exceptions are the expected end of bad input.
-#include "engine/XmlReader.h"
+#include "engine/xml/XmlReader.h"
 
 #include <cstddef>
 #include <cstdint>

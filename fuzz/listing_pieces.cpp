@@ -4,9 +4,9 @@
 // the piece size, the workers, the reader's block size, whether blank text is delivered and
 // the pump during which the stop flag turns 1; the rest is the GML file.
 #include "common/core/Errors.h"
-#include "engine/AnnotatedListing.h"
 #include "engine/ConsoleHost.h"
 #include "engine/Workspace.h"
+#include "engine/listing/AnnotatedListing.h"
 
 #include <unistd.h>
 

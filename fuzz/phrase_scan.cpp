@@ -2,7 +2,7 @@
 // The block scan of the phrase search against a plain line-by-line reading of the same bytes:
 // every hit and every progress point must agree, at any block size.
 // Input: one byte for the block size, one for the phrase's length, the phrase, then the text.
-#include "engine/PhraseSearch.h"
+#include "engine/find/PhraseSearch.h"
 
 #include <sys/mman.h>
 #include <unistd.h>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Fuzz target for the report reader: the parse of any bytes must not crash and must give sane
 // entries, and the block line reader must split a file exactly as the in-memory split does.
-#include "engine/ReportReader.h"
-#include "engine/TextLines.h"
+#include "engine/report/ReportReader.h"
+#include "engine/report/TextLines.h"
 
 #include <sys/mman.h>
 #include <unistd.h>

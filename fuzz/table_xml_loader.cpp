@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Loads arbitrary bytes as a rowset XML table file. A file that loads must save to bytes that
 // load to the same table again; anything else must end in the program's own error, never a crash.
-#include "engine/TableFiles.h"
 #include "engine/Workspace.h"
+#include "engine/table/TableFiles.h"
 
 #include <cstdint>
 #include <cstdlib>

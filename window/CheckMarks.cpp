@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "window/CheckMarks.h"
 
-#include "engine/CheckMarks.h"
+#include "engine/report/CheckMarks.h"
 #include "window/GML_E_Kavel.h"
 #include "window/GridView.h"
 #include "window/Text.h"

@@ -6,7 +6,7 @@
 #include "common/core/MsgFlags.h"
 #include "common/ui/Tms.h"
 #include "common/ui/TmsMsgBox.h"
-#include "engine/NotepadFile.h"
+#include "engine/report/NotepadFile.h"
 #include "window/AlignPanel.h"
 #include "window/CheckMarks.h"
 #include "window/GridView.h"

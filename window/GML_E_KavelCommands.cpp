@@ -5,8 +5,8 @@
 
 #include "common/core/MsgFlags.h"
 #include "engine/AnalysisDriver.h"
-#include "engine/NotepadFile.h"
-#include "engine/PhraseSearch.h"
+#include "engine/find/PhraseSearch.h"
+#include "engine/report/NotepadFile.h"
 #include "window/Text.h"
 
 #include <QLineEdit>

@@ -4,7 +4,7 @@
 
 #include "common/core/MsgFlags.h"
 #include "common/core/Platform.h"
-#include "engine/NotepadFile.h"
+#include "engine/report/NotepadFile.h"
 #include "window/Text.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "engine/StringGrid.h"
+#include "engine/table/StringGrid.h"
 
 #include <QColor>
 #include <QRgb>

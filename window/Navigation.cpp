@@ -3,7 +3,7 @@
 
 #include "common/core/PrMisc.h"
 #include "engine/GridVocabulary.h"
-#include "engine/ObjectLookup.h"
+#include "engine/find/ObjectLookup.h"
 #include "window/AlignPanel.h"
 #include "window/GML_E_Kavel.h"
 #include "window/GridView.h"

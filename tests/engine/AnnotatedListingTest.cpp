@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "engine/AnnotatedListing.h"
+#include "engine/listing/AnnotatedListing.h"
 
 #include "common/core/CodePage.h"
 #include "tests/engine/RecordingHost.h"

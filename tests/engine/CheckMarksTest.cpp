@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "engine/CheckMarks.h"
+#include "engine/report/CheckMarks.h"
 
 #include "RecordingHost.h"
 #include "common/core/Errors.h"
-#include "engine/ReportReader.h"
+#include "engine/report/ReportReader.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "engine/NotepadFile.h"
+#include "engine/report/NotepadFile.h"
 #include "common/core/CodePage.h"
 #include "common/core/Errors.h"
 #include "common/core/MsgFlags.h"

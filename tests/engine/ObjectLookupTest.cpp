@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "engine/ObjectLookup.h"
+#include "engine/find/ObjectLookup.h"
 
 #include "engine/AnalysisDriver.h"
 

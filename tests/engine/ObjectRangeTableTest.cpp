@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "engine/ObjectRangeTable.h"
+#include "engine/find/ObjectRangeTable.h"
 #include "engine/Workspace.h"
 
 #include "RecordingHost.h"

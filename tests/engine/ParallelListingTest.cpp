@@ -2,7 +2,7 @@
 // The listing pass read in pieces by several threads gives exactly the listing, the progress
 // points and the fault of the pass on one thread: the same fixtures run through both, with
 // pieces of a few bytes so that piece starts fall on every kind of place.
-#include "engine/AnnotatedListing.h"
+#include "engine/listing/AnnotatedListing.h"
 
 #include "common/core/CodePage.h"
 #include "tests/engine/RecordingHost.h"

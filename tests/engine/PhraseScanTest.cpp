@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "RecordingHost.h"
-#include "engine/PhraseSearch.h"
+#include "engine/find/PhraseSearch.h"
 
 #include <gtest/gtest.h>
 

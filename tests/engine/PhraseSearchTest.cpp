@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "engine/PhraseSearch.h"
-#include "engine/SearchHits.h"
+#include "engine/find/PhraseSearch.h"
+#include "engine/find/SearchHits.h"
 
 #include "RecordingHost.h"
 #include "common/core/CodePage.h"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "common/core/CodePage.h"
-#include "engine/ReportReader.h"
+#include "engine/report/ReportReader.h"
 
 #include "RecordingHost.h"
 

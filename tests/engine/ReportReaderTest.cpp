@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "engine/ReportReader.h"
+#include "engine/report/ReportReader.h"
 #include "common/core/CodePage.h"
 #include "common/core/Errors.h"
 

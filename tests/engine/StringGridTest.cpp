@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "engine/StringGrid.h"
+#include "engine/table/StringGrid.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "engine/TableColumns.h"
-#include "engine/TableFiles.h"
-#include "engine/VirtualTable.h"
+#include "engine/table/TableColumns.h"
+#include "engine/table/TableFiles.h"
+#include "engine/table/VirtualTable.h"
 
 #include <gtest/gtest.h>
 

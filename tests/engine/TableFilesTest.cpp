@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "engine/TableFiles.h"
+#include "engine/table/TableFiles.h"
 #include "engine/Workspace.h"
 
 #include "RecordingHost.h"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "engine/TableFiles.h"
 #include "engine/Workspace.h"
+#include "engine/table/TableFiles.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "engine/TextLines.h"
+#include "engine/report/TextLines.h"
 #include "common/core/Errors.h"
 
 #include "RecordingHost.h"

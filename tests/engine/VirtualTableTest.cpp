@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "engine/VirtualTable.h"
+#include "engine/table/VirtualTable.h"
 #include "engine/Workspace.h"
 
 #include <gtest/gtest.h>

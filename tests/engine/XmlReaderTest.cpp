@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "engine/XmlReader.h"
+#include "engine/xml/XmlReader.h"
 
 #include "common/core/CodePage.h"
 

@@ -5,7 +5,7 @@
 #include "window/Navigation.h"
 #include "common/core/CodePage.h"
 #include "common/core/MsgFlags.h"
-#include "engine/ObjectRangeTable.h"
+#include "engine/find/ObjectRangeTable.h"
 #include "window/AlignPanel.h"
 #include "window/GML_E_Kavel.h"
 #include "window/GridView.h"

@@ -4,10 +4,10 @@
 #include "common/core/Platform.h"
 #include "common/core/PrMisc.h"
 #include "engine/ConsoleHost.h"
-#include "engine/ObjectLookup.h"
-#include "engine/ObjectRangeTable.h"
-#include "engine/TableFiles.h"
 #include "engine/Workspace.h"
+#include "engine/find/ObjectLookup.h"
+#include "engine/find/ObjectRangeTable.h"
+#include "engine/table/TableFiles.h"
 #include "tools/engine_run/Driver.h"
 
 #include <charconv>

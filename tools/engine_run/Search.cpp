@@ -4,8 +4,8 @@
 #include "common/core/Platform.h"
 #include "common/core/PrMisc.h"
 #include "engine/ConsoleHost.h"
-#include "engine/PhraseSearch.h"
 #include "engine/Workspace.h"
+#include "engine/find/PhraseSearch.h"
 #include "tools/engine_run/Driver.h"
 
 #include <cstdio>

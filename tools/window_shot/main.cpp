@@ -9,7 +9,7 @@
 // 2 "Notatnik".
 #include "common/core/MsgFlags.h"
 #include "common/core/PrMisc.h"
-#include "engine/ObjectLookup.h"
+#include "engine/find/ObjectLookup.h"
 #include "window/AlignPanel.h"
 #include "window/GML_E_Kavel.h"
 #include "window/GridView.h"

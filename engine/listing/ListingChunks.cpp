@@ -1,0 +1,667 @@
+// SPDX-License-Identifier: MIT
+#include "engine/listing/ListingChunks.h"
+
+#include "common/core/File.h"
+#include "common/core/PrMisc.h"
+#include "engine/xml/XmlChars.h"
+
+#include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <exception>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace engine::listing {
+namespace {
+
+constexpr std::int64_t NoStart = -1; // no tag start found in a piece's stretch
+constexpr std::int64_t Unknown = -2;
+// How far a piece's reader may read beyond the piece's end to finish its last token.
+constexpr std::int64_t ReadBeyond = std::int64_t{4} << 20;
+
+// Each listed token of a piece stands in the piece's records as its kind (one byte), four
+// variable-length numbers (seven bits a byte, most of them one byte): the line ends since the
+// previous token's line, its open-element count counted from the piece's start (negative below
+// it; both zigzag coded), the sizes of its name and its value; then the name and the value.
+constexpr std::size_t MaxRecordHead = 1 + 4 * 10;
+
+inline char* PutNumber(char* w, std::uint64_t v) {
+    while (v >= 0x80) {
+        *w++ = static_cast<char>(v | 0x80);
+        v >>= 7;
+    }
+    *w++ = static_cast<char>(v);
+    return w;
+}
+
+inline const char* GetNumber(const char* r, std::uint64_t& v) {
+    v = 0;
+    for (unsigned shift = 0;; shift += 7) {
+        const auto b = static_cast<unsigned char>(*r++);
+        v |= static_cast<std::uint64_t>(b & 0x7F) << shift;
+        if (b < 0x80) {
+            return r;
+        }
+    }
+}
+
+inline std::uint64_t Zigzag(std::int64_t v) {
+    return (static_cast<std::uint64_t>(v) << 1) ^ static_cast<std::uint64_t>(v >> 63);
+}
+
+inline std::int64_t Unzigzag(std::uint64_t v) {
+    return static_cast<std::int64_t>(v >> 1) ^ -static_cast<std::int64_t>(v & 1);
+}
+
+// An element start that may be a member of the root (depending on the depth at the start).
+struct MemberStart {
+    std::size_t recordsEnd; // the records up to and including its own
+    std::int64_t position;  // the reader's position there, for the progress bar
+    std::int32_t count;
+};
+
+struct Piece {
+    enum class State {
+        Free,
+        Queued,
+        Parsing,
+        Parsed,
+        FormatQueued,
+        Formatting,
+        Formatted,
+        WriteQueued,
+        Writing
+    };
+    State state = State::Free;
+    bool dropped = false; // given up while a worker was reading it
+    std::int64_t index = -1;
+    std::int64_t start = 0;
+    std::int64_t end = 0;
+
+    // What the speculative reader found.
+    ListingBuffer records;
+    std::vector<MemberStart> members;
+    std::string outerNames; // closing tags of elements opened before the piece
+    std::vector<std::size_t> outerStarts;
+    XmlReader::Context open;  // elements left open at the end
+    std::int64_t realEnd = 0; // where it stopped, between tokens, at or after end
+    GmlLine endLine = 0;      // line ends from start to realEnd
+    int maxCount = 0;
+    bool failed = false;
+
+    // What writing its lines needs.
+    GmlLine firstLine = 0; // the line of the byte at start
+    int depth = 0;         // open elements at start
+    std::size_t cut = 0;   // the records listed
+    ListingBuffer text;
+    std::exception_ptr failure;
+    std::uint64_t offset = 0; // of the lines in the listing
+
+    std::string_view OuterClose(std::size_t i) const {
+        const std::size_t e = i + 1 < outerStarts.size() ? outerStarts[i + 1] : outerNames.size();
+        return std::string_view(outerNames).substr(outerStarts[i], e - outerStarts[i]);
+    }
+};
+
+class Pieces {
+public:
+    Pieces(Host& host, const std::string& path, ListingWriter& listing, TokenLineWriter<ListingWriter>& lines,
+           const XmlReaderOptions& options, int workers, std::size_t pieceSize)
+        : host_(host), path_(path), file_(platform::File::OpenForReading(path)), listing_(listing),
+          lines_(lines), options_(options), pieceOptions_(options), workers_(workers),
+          pieceSize_(static_cast<std::int64_t>(pieceSize)),
+          slots_(static_cast<std::size_t>(2 * workers + 2)) {
+        file_.ReadSequentially();
+        size_ = static_cast<std::int64_t>(file_.Size());
+        // Pieces are small: their readers need no large blocks.
+        pieceOptions_.blockSize = std::min<std::size_t>(options.blockSize, std::size_t{256} << 10);
+    }
+
+    ~Pieces() {
+        {
+            // Lines given a place in the listing are written first: the listing has no gaps.
+            std::unique_lock lock(mutex_);
+            changed_.wait(lock, [this] { return pendingWrites_ == 0 || threads_.empty(); });
+            ending_ = true;
+        }
+        workReady_.notify_all();
+        for (auto& t : threads_) {
+            t.join();
+        }
+    }
+
+    Pieces(const Pieces&) = delete;
+    Pieces& operator=(const Pieces&) = delete;
+
+    void Run(XmlReader& reader);
+
+private:
+    Piece& Slot(std::int64_t index) { return slots_[static_cast<std::size_t>(index) % slots_.size()]; }
+    std::int64_t Nominal(std::int64_t index) const { return std::min(first_ + index * pieceSize_, size_); }
+    std::int64_t Start(std::int64_t index);
+    std::int64_t FindStart(std::int64_t from, std::int64_t limit) const;
+    void Fill();
+    void Place();
+    void WriteAll(std::unique_lock<std::mutex>& lock);
+    void Write(std::unique_lock<std::mutex>& lock, Piece* p);
+    void Release(std::int64_t index);
+    bool Usable(const Piece& p) const;
+    bool Accept(Piece& p, std::unique_lock<std::mutex>& lock);
+    bool Resume(std::unique_lock<std::mutex>& lock);
+    Piece* NextTask();
+    void Work();
+    void Parse(XmlReader& reader, Piece& p) const;
+    void Format(Piece& p) const;
+
+    Host& host_;
+    std::string path_;
+    platform::File file_;
+    ListingWriter& listing_;
+    TokenLineWriter<ListingWriter>& lines_;
+    XmlReaderOptions options_;
+    XmlReaderOptions pieceOptions_;
+    int workers_;
+    std::int64_t pieceSize_;
+    std::int64_t size_ = 0;
+    std::int64_t first_ = 0; // where the content starts
+    std::int64_t count_ = 0; // pieces
+    std::vector<std::int64_t> starts_;
+    std::vector<Piece> slots_;
+
+    std::mutex mutex_;
+    std::condition_variable workReady_; // for the workers
+    std::condition_variable changed_;   // for the calling thread
+    bool ending_ = false;
+    std::vector<std::thread> threads_;
+    std::int64_t nextQueue_ = 0;
+    std::int64_t nextTake_ = 0;
+    std::deque<Piece*> accepted_;  // in file order, until given their place in the listing
+    std::uint64_t nextOffset_ = 0; // in the listing, for the next piece's lines
+    int pendingWrites_ = 0;
+    bool writing_ = false;            // a worker is writing pieces' lines
+    std::exception_ptr writeFailure_; // the first; nothing is written after it
+
+    // Where the pass stands: between tokens at at_, the byte there on line line_, with context_.
+    std::int64_t at_ = 0;
+    GmlLine line_ = 0;
+    XmlReader::Context context_;
+};
+
+std::int64_t Pieces::FindStart(std::int64_t from, std::int64_t limit) const {
+    // A line break at or after from and before limit, blanks, '<' and a name's first byte or '/'.
+    char buf[4096];
+    std::int64_t at = from;
+    while (at < limit) {
+        const std::size_t n = file_.ReadAt(buf, sizeof buf, static_cast<std::uint64_t>(at));
+        if (n == 0) {
+            return NoStart;
+        }
+        std::size_t i = 0;
+        bool again = false;
+        for (; i < n && at + static_cast<std::int64_t>(i) < limit; ++i) {
+            if (buf[i] != '\n' && buf[i] != '\r') {
+                continue;
+            }
+            std::size_t j = i + 1;
+            while (j < n && (buf[j] == ' ' || buf[j] == '\t')) {
+                ++j;
+            }
+            if (j + 1 >= n) {
+                if (n < sizeof buf) {
+                    return NoStart; // the end of the file
+                }
+                again = true; // read on from this line break
+                break;
+            }
+            if (buf[j] == '<' &&
+                ((xmlchars::ClassOf(buf[j + 1]) & xmlchars::NameStartChar) || buf[j + 1] == '/')) {
+                return at + static_cast<std::int64_t>(j);
+            }
+        }
+        if (!again) {
+            at += static_cast<std::int64_t>(i);
+            if (i < n) {
+                break; // reached limit
+            }
+        } else {
+            at += i > 0 ? static_cast<std::int64_t>(i) : 1; // blanks beyond a whole block: skip this break
+        }
+    }
+    return NoStart;
+}
+
+std::int64_t Pieces::Start(std::int64_t index) {
+    auto& s = starts_[static_cast<std::size_t>(index)];
+    if (s == Unknown) {
+        s = FindStart(Nominal(index), Nominal(index + 1));
+    }
+    return s;
+}
+
+void Pieces::Fill() {
+    nextQueue_ = std::max(nextQueue_, nextTake_);
+    int queued = 0;
+    while (nextQueue_ < count_ && nextQueue_ - nextTake_ < static_cast<std::int64_t>(slots_.size())) {
+        Piece& p = Slot(nextQueue_);
+        if (p.state != Piece::State::Free) {
+            break;
+        }
+        p.index = nextQueue_;
+        p.start = Start(nextQueue_);
+        const std::int64_t next = Start(nextQueue_ + 1);
+        p.end = next != NoStart ? next : Nominal(nextQueue_ + 1);
+        p.dropped = false;
+        p.failed = true; // until read
+        if (p.start == NoStart) {
+            p.state = Piece::State::Parsed; // nothing to read
+        } else {
+            p.state = Piece::State::Queued;
+            ++queued;
+        }
+        ++nextQueue_;
+    }
+    // One worker for each piece: waking them all would mostly wake them for nothing.
+    for (int i = 0; i < queued; ++i) {
+        workReady_.notify_one();
+    }
+}
+
+void Pieces::Place() {
+    // The listing's lines go in file order: each formatted piece at the front takes the place
+    // after the one before, and a worker writes it there.
+    while (!accepted_.empty() && accepted_.front()->state == Piece::State::Formatted) {
+        Piece* p = accepted_.front();
+        accepted_.pop_front();
+        if (p->failure && !writeFailure_) {
+            writeFailure_ = p->failure;
+        }
+        if (writeFailure_ || p->text.Size() == 0) {
+            p->state = Piece::State::Free;
+            continue;
+        }
+        p->offset = nextOffset_;
+        nextOffset_ += p->text.Size();
+        p->state = Piece::State::WriteQueued;
+        ++pendingWrites_;
+        if (!writing_) {
+            workReady_.notify_one();
+        }
+    }
+}
+
+void Pieces::WriteAll(std::unique_lock<std::mutex>& lock) {
+    changed_.wait(lock, [this] {
+        Place();
+        return accepted_.empty() && pendingWrites_ == 0;
+    });
+    if (writeFailure_) {
+        std::rethrow_exception(writeFailure_);
+    }
+}
+
+void Pieces::Write(std::unique_lock<std::mutex>& lock, Piece* p) {
+    // One thread writes at a time (the file system would make the others spin): it writes the
+    // pieces queued meanwhile too, while the others go on reading and formatting.
+    writing_ = true;
+    while (p != nullptr) {
+        p->state = Piece::State::Writing;
+        // After a failed write nothing more is written: the listing would have a gap.
+        const bool skip = writeFailure_ != nullptr;
+        lock.unlock();
+        std::exception_ptr failure;
+        try {
+            if (!skip) {
+                listing_.WriteAt(std::string_view(p->text.Data(), p->text.Size()), p->offset);
+            }
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        lock.lock();
+        if (failure && !writeFailure_) {
+            writeFailure_ = failure;
+        }
+        p->state = Piece::State::Free;
+        --pendingWrites_;
+        changed_.notify_all();
+        p = nullptr;
+        for (Piece& q : slots_) {
+            if (q.state == Piece::State::WriteQueued && (p == nullptr || q.index < p->index)) {
+                p = &q;
+            }
+        }
+    }
+    writing_ = false;
+}
+
+void Pieces::Release(std::int64_t index) {
+    Piece& p = Slot(index);
+    if (p.index != index) {
+        return; // never queued
+    }
+    switch (p.state) {
+    case Piece::State::Queued:
+    case Piece::State::Parsed:
+        p.state = Piece::State::Free;
+        break;
+    case Piece::State::Parsing:
+        p.dropped = true;
+        break;
+    default:
+        break;
+    }
+}
+
+bool Pieces::Usable(const Piece& p) const {
+    if (p.failed) {
+        return false;
+    }
+    const std::size_t depth = context_.Depth();
+    const std::size_t closes = p.outerStarts.size();
+    if (closes >= depth) {
+        return false; // the root's end: nothing after it is read
+    }
+    for (std::size_t i = 0; i < closes; ++i) {
+        if (p.OuterClose(i) != context_.Name(depth - 1 - i)) {
+            return false;
+        }
+    }
+    return static_cast<std::int64_t>(depth) + p.maxCount <= static_cast<std::int64_t>(XmlReader::MaxDepth());
+}
+
+bool Pieces::Accept(Piece& p, std::unique_lock<std::mutex>& lock) {
+    XmlReader::Context& c = context_;
+    const int depth = static_cast<int>(c.Depth());
+    p.firstLine = line_;
+    p.depth = depth;
+    p.cut = p.records.Size();
+    // The elements it closed go, the ones it left open come.
+    const std::size_t keep = c.Depth() - p.outerStarts.size();
+    if (keep < c.Depth()) {
+        c.stackNames.resize(c.stackStarts[keep]);
+        c.stackStarts.resize(keep);
+        c.stackAscii.resize(keep);
+    }
+    for (std::size_t i = 0; i < p.open.Depth(); ++i) {
+        c.stackStarts.push_back(c.stackNames.size());
+        c.stackNames.append(p.open.Name(i));
+        c.stackAscii.push_back(p.open.stackAscii[i]);
+    }
+    at_ = p.realEnd;
+    line_ += p.endLine;
+
+    bool stopped = false;
+    lock.unlock();
+    for (const MemberStart& m : p.members) {
+        if (depth + m.count != 2) {
+            continue;
+        }
+        host_.SetProgressPosition(KiloBytes(m.position));
+        host_.ProcessMessages();
+        if (host_.StopFlag() == 1) {
+            p.cut = m.recordsEnd;
+            stopped = true;
+            break;
+        }
+    }
+    lock.lock();
+    p.state = Piece::State::FormatQueued;
+    accepted_.push_back(&p);
+    workReady_.notify_one();
+    return stopped;
+}
+
+bool Pieces::Resume(std::unique_lock<std::mutex>& lock) {
+    WriteAll(lock);
+    lock.unlock();
+    // The reader writes its lines through the listing's own buffers, after the pieces' lines.
+    listing_.MoveTo(nextOffset_);
+    XmlReader reader(options_);
+    reader.ContinueFile(file_, path_, at_, line_, false);
+    reader.SwapContext(context_);
+    const ListEnd end = ListTokens(host_, reader, listing_, lines_, [&](const XmlReaderToken&, int) {
+        const std::int64_t offset = reader.ContentOffset();
+        if (offset < 0) {
+            return false;
+        }
+        std::lock_guard guard(mutex_);
+        while (nextTake_ < count_ && Start(nextTake_) < offset) {
+            Release(nextTake_);
+            ++nextTake_;
+        }
+        Fill();
+        if (nextTake_ < count_ && Start(nextTake_) == offset) {
+            at_ = offset;
+            line_ = reader.PositionLine();
+            return true;
+        }
+        return false;
+    });
+    reader.SwapContext(context_);
+    const bool left = end == ListEnd::Left;
+    if (left) {
+        nextOffset_ = listing_.Flush();
+    }
+    lock.lock();
+    return left;
+}
+
+void Pieces::Run(XmlReader& reader) {
+    at_ = reader.ContentOffset();
+    line_ = reader.PositionLine();
+    reader.SwapContext(context_);
+    first_ = at_;
+    count_ = (size_ - first_ + pieceSize_ - 1) / pieceSize_;
+    starts_.assign(static_cast<std::size_t>(count_ + 1), Unknown);
+    starts_.front() = first_;
+    starts_.back() = size_;
+    // The pieces' lines are written at their places in the file after what was listed so far.
+    nextOffset_ = listing_.Flush();
+    for (int i = 0; i < workers_; ++i) {
+        threads_.emplace_back(&Pieces::Work, this);
+    }
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        if (nextTake_ >= count_ || at_ >= size_) {
+            // The rest (at the end of the file: the fault of elements left open).
+            if (!Resume(lock)) {
+                return; // (no piece is left to switch to)
+            }
+            continue;
+        }
+        Piece& p = Slot(nextTake_);
+        for (;;) {
+            Place();
+            if (writeFailure_) {
+                std::rethrow_exception(writeFailure_);
+            }
+            Fill();
+            if (p.index == nextTake_ && p.state == Piece::State::Parsed) {
+                break;
+            }
+            changed_.wait(lock);
+        }
+        if (p.start == NoStart || p.start < at_) {
+            Release(nextTake_++); // began inside a token that an earlier piece read
+            continue;
+        }
+        if (p.start == at_ && Usable(p)) {
+            ++nextTake_;
+            if (Accept(p, lock)) {
+                break; // stopped
+            }
+            continue;
+        }
+        if (p.start == at_) {
+            Release(nextTake_++);
+        }
+        if (!Resume(lock)) {
+            return;
+        }
+    }
+    WriteAll(lock);
+    lock.unlock();
+    listing_.MoveTo(nextOffset_);
+}
+
+Piece* Pieces::NextTask() {
+    Piece* write = nullptr;
+    Piece* format = nullptr;
+    Piece* parse = nullptr;
+    for (Piece& p : slots_) {
+        if (p.state == Piece::State::WriteQueued && !writing_ && (!write || p.index < write->index)) {
+            write = &p;
+        } else if (p.state == Piece::State::FormatQueued && (!format || p.index < format->index)) {
+            format = &p;
+        } else if (p.state == Piece::State::Queued && (!parse || p.index < parse->index)) {
+            parse = &p;
+        }
+    }
+    return write ? write : format ? format : parse;
+}
+
+void Pieces::Work() {
+    XmlReader reader(pieceOptions_);
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        Piece* p = nullptr;
+        workReady_.wait(lock, [&] {
+            p = ending_ ? nullptr : NextTask();
+            return ending_ || p != nullptr;
+        });
+        if (ending_) {
+            return;
+        }
+        if (p->state == Piece::State::WriteQueued) {
+            Write(lock, p);
+            continue;
+        }
+        const bool format = p->state == Piece::State::FormatQueued;
+        p->state = format ? Piece::State::Formatting : Piece::State::Parsing;
+        lock.unlock();
+        if (format) {
+            Format(*p);
+        } else {
+            Parse(reader, *p);
+        }
+        lock.lock();
+        if (format) {
+            p->state = Piece::State::Formatted;
+            Place();
+            if (p->state == Piece::State::WriteQueued && !writing_) {
+                // Written at once by the thread that wrote its lines, while they are in its cache.
+                Write(lock, p);
+            }
+        } else {
+            p->state = p->dropped ? Piece::State::Free : Piece::State::Parsed;
+            p->dropped = false;
+        }
+        changed_.notify_all();
+    }
+}
+
+void Pieces::Parse(XmlReader& reader, Piece& p) const {
+    // Records take about as much room as the piece, its lines about twice as much.
+    p.records.Trim(static_cast<std::size_t>(2 * pieceSize_));
+    p.records.Prepare(static_cast<std::size_t>(pieceSize_ + pieceSize_ / 4));
+    p.members.clear();
+    p.outerNames.clear();
+    p.outerStarts.clear();
+    p.maxCount = 0;
+    p.failed = false;
+    try {
+        // A token that runs far beyond the piece (a huge comment, or a piece that began inside
+        // one) is left to the calling thread: so a piece's memory stays bounded.
+        const std::int64_t limit = p.end + ReadBeyond;
+        reader.ContinueFile(file_, path_, p.start, 0, true, limit);
+        reader.StopBefore(p.end);
+        XmlReaderToken token;
+        GmlLine previousLine = 0;
+        while (reader.ReadToken(token)) {
+            const int count = reader.OpenElementCount();
+            p.maxCount = std::max(p.maxCount, count);
+            if (token.kind == TokenKind::tkElementHeadEnd) {
+                continue;
+            }
+            const std::string_view name = Trimmed(token.name);
+            const std::string_view value = Trimmed(token.value);
+            if (!name.empty() || !value.empty()) {
+                char* w = p.records.Reserve(MaxRecordHead + name.size() + value.size());
+                *w++ = static_cast<char>(token.kind);
+                const GmlLine line = reader.LineNumber();
+                w = PutNumber(w, Zigzag(line - previousLine));
+                previousLine = line;
+                w = PutNumber(w, Zigzag(count));
+                w = PutNumber(w, name.size());
+                w = PutNumber(w, value.size());
+                w = CopyText(w, name);
+                p.records.Commit(CopyText(w, value));
+            }
+            if (token.kind == TokenKind::tkElementOpen && count <= 1) {
+                p.members.push_back({p.records.Size(), reader.ApproximatePosition(), count});
+            }
+        }
+        const std::int64_t offset = reader.ContentOffset();
+        if (offset < p.end) {
+            p.failed = true; // the end of a speculative read is reached only at p.end or beyond
+        } else {
+            p.realEnd = offset;
+            p.endLine = reader.PositionLine();
+            p.failed = offset >= limit && limit < size_; // where the input was cut short
+        }
+        for (std::size_t i = 0; i < reader.OuterCloseCount(); ++i) {
+            p.outerStarts.push_back(p.outerNames.size());
+            p.outerNames.append(reader.OuterClose(i));
+        }
+        reader.SwapContext(p.open);
+    } catch (...) {
+        // A fault (or no memory): the calling thread reads the piece again if it needs it.
+        p.failed = true;
+    }
+}
+
+void Pieces::Format(Piece& p) const {
+    try {
+        p.failure = nullptr;
+        p.text.Trim(static_cast<std::size_t>(3 * pieceSize_));
+        p.text.Prepare(static_cast<std::size_t>(2 * pieceSize_));
+        TokenLineWriter<ListingBuffer> writer(p.text);
+        const char* r = p.records.Data();
+        const char* const end = r + p.cut;
+        GmlLine line = p.firstLine;
+        while (r < end) {
+            const auto kind = static_cast<TokenKind>(*r++);
+            std::uint64_t v = 0;
+            r = GetNumber(r, v);
+            line += Unzigzag(v);
+            r = GetNumber(r, v);
+            const int count = p.depth + static_cast<int>(Unzigzag(v));
+            std::uint64_t nameSize = 0;
+            std::uint64_t valueSize = 0;
+            r = GetNumber(GetNumber(r, nameSize), valueSize);
+            const std::string_view name(r, nameSize);
+            r += nameSize;
+            const std::string_view value(r, valueSize);
+            r += valueSize;
+            if (kind == TokenKind::tkElementOpen && count == 2) {
+                WriteSeparator(p.text);
+            }
+            writer.Write(static_cast<std::int32_t>(static_cast<std::uint32_t>(line)), TagDepth(kind, count),
+                         kind, name, value);
+        }
+    } catch (...) {
+        p.failure = std::current_exception();
+    }
+}
+
+} // namespace
+
+void ListPieces(Host& host, XmlReader& reader, const std::string& gmlPath, ListingWriter& listing,
+                TokenLineWriter<ListingWriter>& lines, const XmlReaderOptions& options, int workers,
+                std::size_t pieceSize) {
+    Pieces pieces(host, gmlPath, listing, lines, options, workers, pieceSize);
+    pieces.Run(reader);
+}
+
+} // namespace engine::listing
