@@ -5,7 +5,7 @@
 // the cells by the same names, so the two cannot drift apart.
 #pragma once
 
-#include "engine/xml/XmlReader.h"
+#include "engine/xml/TokenKind.h"
 
 #include <string_view>
 

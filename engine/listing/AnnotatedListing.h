@@ -3,6 +3,7 @@
 
 #include "engine/GridVocabulary.h"
 #include "engine/Workspace.h"
+#include "engine/listing/ListingLine.h"
 #include "engine/xml/XmlReader.h"
 
 #include <cstdint>
@@ -15,10 +16,6 @@
 // line and a line of 88 '-'. A token's text may itself hold line breaks, so one token can take
 // several physical lines, of which only the first carries the tag.
 namespace engine {
-
-// The line of dashes that stands, after an empty line, before every member of the root.
-inline constexpr std::string_view ListingSeparator =
-    "----------------------------------------------------------------------------------------";
 
 // The tag text of a token line, e.g. "[I2-T05]" (depth taken modulo 256).
 std::string LineTag(int depth, TokenKind kind);

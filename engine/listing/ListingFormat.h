@@ -5,8 +5,9 @@
 // (ListingBuffer), which offer the same Reserve/Commit/Put.
 
 #include "common/core/PrMisc.h"
+#include "engine/GridVocabulary.h"
 #include "engine/Host.h"
-#include "engine/listing/AnnotatedListing.h"
+#include "engine/listing/ListingLine.h"
 #include "engine/listing/ListingWriter.h"
 #include "engine/xml/XmlReader.h"
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "common/core/File.h"
-#include "engine/table/TableFiles.h"
+#include "engine/table/TableFileTypes.h"
 
 #include <cstdint>
 #include <cstring>

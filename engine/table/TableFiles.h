@@ -1,26 +1,13 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "common/core/Errors.h"
+#include "engine/table/TableFileTypes.h"
 #include "engine/table/VirtualTable.h"
 
-#include <functional>
 #include <string>
 #include <string_view>
 
 namespace engine {
-
-// A table file that cannot be read: "Stream read error" (a binary file shorter than its counts
-// announce), "Invalid XML document", "Data type is not supported", or another plain description
-// of what is wrong with the file.
-class TableFileError : public AppError {
-public:
-    using AppError::AppError;
-};
-
-// Called every few thousand records while a table file is written or read, so that a long
-// save or load of a large table lets the window repaint and stay responsive.
-using TablePump = std::function<void()>;
 
 // Writes the binary table file (the report cache, ".dat"): the field definitions and every
 // record in the table's order. Replaces a file of that path; throws FileCreateError.

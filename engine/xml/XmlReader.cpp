@@ -11,6 +11,77 @@ namespace engine {
 
 using namespace xmlchars;
 
+// The line counter, inline for the tokenizer that asks for a line with every token. Line ends
+// are counted lazily, up to the position asked for, sixteen bytes at a time: the counter stands
+// at countedTo_ (lines_ is the line there, prevCr_ tells whether the byte before is a CR) and
+// moves on in steps of sixteen bytes; the bytes from there up to a position are counted for each
+// question anew. The loads may reach into the buffer's slack; the bits of bytes beyond the
+// position asked for are dropped.
+
+inline void XmlReader::Advance(std::size_t index) {
+    if (index < countedTo_ + 16) {
+        return;
+    }
+    const auto* d = reinterpret_cast<const unsigned char*>(buf_.data());
+    std::size_t at = countedTo_;
+    GmlLine lines = lines_;
+    bool prevCr = prevCr_;
+    do {
+        unsigned crs = 0;
+        lines += xmllines::CountBits(xmllines::LineEnds16(d + at, prevCr, crs));
+        prevCr = (crs >> 15) != 0;
+        at += 16;
+    } while (index >= at + 16);
+    countedTo_ = at;
+    lines_ = lines;
+    prevCr_ = prevCr;
+}
+
+inline GmlLine XmlReader::LineAt(std::size_t index) {
+    if (index >= len_) {
+        return LineAtEnd();
+    }
+    if (index < countedTo_) {
+        return LineBehind(index);
+    }
+    Advance(index);
+    const auto* d = reinterpret_cast<const unsigned char*>(buf_.data());
+    unsigned crs = 0;
+    const unsigned keep = (2u << (index - countedTo_)) - 1;
+    return lines_ + xmllines::CountBits(xmllines::LineEnds16(d + countedTo_, prevCr_, crs) & keep);
+}
+
+void XmlReader::CountTo(std::size_t end) {
+    if (end <= countedTo_) {
+        return;
+    }
+    Advance(end - 1);
+    const auto* d = reinterpret_cast<const unsigned char*>(buf_.data());
+    const std::size_t size = end - countedTo_; // 1 to 16
+    unsigned crs = 0;
+    const unsigned keep = size == 16 ? 0xFFFFu : (1u << size) - 1;
+    lines_ += xmllines::CountBits(xmllines::LineEnds16(d + countedTo_, prevCr_, crs) & keep);
+    prevCr_ = d[end - 1] == '\r';
+    countedTo_ = end;
+}
+
+GmlLine XmlReader::LineBehind(std::size_t index) const {
+    // Only when reporting an error: take back the line ends after index.
+    GmlLine n = lines_;
+    const char* d = buf_.data();
+    for (std::size_t j = index + 1; j < countedTo_; ++j) {
+        if (d[j] == '\r' || (d[j] == '\n' && d[j - 1] != '\r')) {
+            --n;
+        }
+    }
+    return n;
+}
+
+GmlLine XmlReader::LineAtEnd() {
+    CountTo(len_);
+    return lines_;
+}
+
 std::string XmlReader::Message(GmlLine line, const std::string& what) const {
     return L("Błąd w pliku XML ") + path_ + L(", linia ") + std::to_string(line) + ": " + what;
 }

@@ -1,14 +1,6 @@
 // SPDX-License-Identifier: MIT
+// The line ends among sixteen bytes, for the reader's line counter.
 #pragma once
-
-// The reader's line counter, inline for the tokenizer that asks for a line with every token.
-// Line ends are counted lazily, up to the position asked for, sixteen bytes at a time: the
-// counter stands at countedTo_ (lines_ is the line there, prevCr_ tells whether the byte before
-// is a CR) and moves on in steps of sixteen bytes; the bytes from there up to a position are
-// counted for each question anew. The loads may reach into the buffer's slack; the bits of
-// bytes beyond the position asked for are dropped.
-
-#include "engine/xml/XmlReader.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -46,38 +38,5 @@ inline int CountBits(unsigned bits) {
 }
 
 } // namespace xmllines
-
-inline void XmlReader::Advance(std::size_t index) {
-    if (index < countedTo_ + 16) {
-        return;
-    }
-    const auto* d = reinterpret_cast<const unsigned char*>(buf_.data());
-    std::size_t at = countedTo_;
-    GmlLine lines = lines_;
-    bool prevCr = prevCr_;
-    do {
-        unsigned crs = 0;
-        lines += xmllines::CountBits(xmllines::LineEnds16(d + at, prevCr, crs));
-        prevCr = (crs >> 15) != 0;
-        at += 16;
-    } while (index >= at + 16);
-    countedTo_ = at;
-    lines_ = lines;
-    prevCr_ = prevCr;
-}
-
-inline GmlLine XmlReader::LineAt(std::size_t index) {
-    if (index >= len_) {
-        return LineAtEnd();
-    }
-    if (index < countedTo_) {
-        return LineBehind(index);
-    }
-    Advance(index);
-    const auto* d = reinterpret_cast<const unsigned char*>(buf_.data());
-    unsigned crs = 0;
-    const unsigned keep = (2u << (index - countedTo_)) - 1;
-    return lines_ + xmllines::CountBits(xmllines::LineEnds16(d + countedTo_, prevCr_, crs) & keep);
-}
 
 } // namespace engine

@@ -3,6 +3,7 @@
 #include "common/core/CodePage.h"
 #include "common/core/Errors.h"
 #include "common/core/MsgFlags.h"
+#include "engine/TimeTexts.h"
 
 #include "RecordingHost.h"
 

@@ -5,8 +5,8 @@
 #include "common/core/MsgFlags.h"
 #include "common/core/Platform.h"
 #include "engine/AnalysisDriver.h"
-#include "engine/CheckMarks.h"
-#include "engine/NotepadFile.h"
+#include "engine/report/CheckMarks.h"
+#include "engine/report/NotepadFile.h"
 
 #include "RecordingHost.h"
 
