@@ -17,6 +17,7 @@
 #include <QToolTip>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace window {
@@ -73,25 +74,33 @@ private:
     std::vector<bool> boldAt_;
 };
 
-// The lines a cell's text is drawn in, each as its number of characters. A line ends at every
-// line break of the text; a line wider than width is broken at blanks only, taking as many
-// whole words as fit. A word wider than width is never broken: it stands on a line of its own
-// and is clipped at the cell's edge when drawn. The blanks at a break stay at the end of the
-// line before it, the line break with the line it ends.
-std::vector<int> BreakAtBlanks(const CellText& cell, const QFont& font, qreal width) {
+// The lines a cell's text is drawn in, each as its number of characters, and whether text is
+// left below the last of them. A line ends at every line break of the text; a line wider than
+// width is broken at blanks only, taking as many whole words as fit. A word wider than width is
+// never broken: it stands on a line of its own and is clipped at the cell's edge when drawn.
+// The blanks at a break stay at the end of the line before it, the line break with the line it
+// ends. Wrapping stops at the last line the cell shows (maxLines): that line holds the rest of
+// its text line, clipped at the cell's edge, so that what stands at its beginning is seen
+// rather than wrapped below the cell's lower edge.
+struct BrokenLines {
+    std::vector<int> counts;
+    bool more = false; // text left below the last line
+};
+
+BrokenLines BreakAtBlanks(const CellText& cell, const TextMeasure& measure, qreal width, int maxLines) {
     const QString& text = cell.text;
     const int n = static_cast<int>(text.size());
-    const TextMeasure measure(cell, font);
-    std::vector<int> lines;
+    BrokenLines broken;
+    std::vector<int>& lines = broken.counts;
     int lineStart = 0;
     while (lineStart <= n) {
         int hardEnd = lineStart;
         while (hardEnd < n && text.at(hardEnd) != QChar::LineSeparator) {
             ++hardEnd;
         }
-        // Lines within [lineStart, hardEnd).
+        // Lines within [lineStart, hardEnd), wrapped while a line below this one is shown.
         int start = lineStart;
-        for (;;) {
+        while (static_cast<int>(lines.size()) + 1 < maxLines && measure.Width(start, hardEnd) > width) {
             // The first word, with the blanks before it (indentation), always stays on the line.
             int end = start;
             while (end < hardEnd && IsBlank(text.at(end))) {
@@ -122,7 +131,7 @@ std::vector<int> BreakAtBlanks(const CellText& cell, const QFont& font, qreal wi
                 next = wordEnd;
             }
             if (next >= hardEnd) {
-                break; // the rest of the text line fits
+                break; // the rest stays on this line: one word wider than the cell
             }
             lines.push_back(next - start);
             start = next;
@@ -133,20 +142,38 @@ std::vector<int> BreakAtBlanks(const CellText& cell, const QFont& font, qreal wi
         if (!hasBreak) {
             break;
         }
+        if (static_cast<int>(lines.size()) >= maxLines) {
+            broken.more = true;
+            break;
+        }
         lineStart = hardEnd + 1;
     }
-    return lines;
+    return broken;
+}
+
+// Height of every drawn line, in whole pixels: that of the cell font, or of its bold face when
+// taller, so that the lines of a cell stand at the same distances whatever their formatting.
+qreal LineHeight(const QFont& font) {
+    QFont bold(font);
+    bold.setBold(true);
+    return std::ceil(std::max(QFontMetricsF(font).height(), QFontMetricsF(bold).height()));
 }
 
 struct TextExtent {
     qreal height = 0;
     // The widest line, wider than the cell when a word is clipped.
     qreal widest = 0;
+    // Text left below the last line laid out.
+    bool more = false;
 };
 
-// Lays the text of the layout out in the lines BreakAtBlanks gives for the width.
-TextExtent LayoutText(QTextLayout& layout, const CellText& cell, const QFont& font, qreal width) {
-    const std::vector<int> lines = BreakAtBlanks(cell, font, std::max(width, qreal(1)));
+// Lays the text of the layout out in the lines BreakAtBlanks gives for the width, at most
+// maxLines of them.
+TextExtent LayoutText(QTextLayout& layout, const CellText& cell, const QFont& font, qreal width,
+                      int maxLines) {
+    const TextMeasure measure(cell, font);
+    const BrokenLines broken = BreakAtBlanks(cell, measure, std::max(width, qreal(1)), maxLines);
+    const qreal lineHeight = LineHeight(font);
     QTextOption option;
     // Each line is given its exact number of characters; no break of the toolkit's own applies.
     option.setWrapMode(QTextOption::WrapAnywhere);
@@ -154,15 +181,24 @@ TextExtent LayoutText(QTextLayout& layout, const CellText& cell, const QFont& fo
     layout.setCacheEnabled(true);
     layout.beginLayout();
     TextExtent extent;
-    for (const int count : lines) {
+    extent.more = broken.more;
+    int start = 0;
+    for (const int count : broken.counts) {
         QTextLine line = layout.createLine();
         if (!line.isValid()) {
             break;
         }
         line.setNumColumns(count);
         line.setPosition(QPointF(0, extent.height));
-        extent.height += line.height();
-        extent.widest = std::max(extent.widest, line.naturalTextWidth());
+        extent.height += lineHeight;
+        // Measured as the breaking measures it, without the blanks and the break at its end.
+        int end = start + count;
+        while (end > start &&
+               (IsBlank(cell.text.at(end - 1)) || cell.text.at(end - 1) == QChar::LineSeparator)) {
+            --end;
+        }
+        extent.widest = std::max(extent.widest, measure.Width(start, end));
+        start += count;
     }
     layout.endLayout();
     return extent;
@@ -173,6 +209,13 @@ TextExtent LayoutText(QTextLayout& layout, const CellText& cell, const QFont& fo
 int TopMargin(const QFont& font) {
     const int lineHeight = static_cast<int>(std::ceil(QFontMetricsF(font).height()));
     return std::max((GridView::RowHeight - lineHeight) / 2, 0);
+}
+
+// The number of lines a cell of that height shows: those that end above its lower edge, and
+// always the first.
+int LinesShown(const QFont& font, int cellHeight) {
+    const qreal room = cellHeight - TopMargin(font);
+    return std::max(static_cast<int>(std::floor(room / LineHeight(font) + 1e-6)), 1);
 }
 
 void DrawHeaderLikeCell(QPainter* painter, const QRect& rect, const QPalette& palette) {
@@ -241,7 +284,7 @@ void CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
         QTextLayout layout(parsed.text, opt.font);
         layout.setFormats(parsed.formats);
         const QRect textRect(QPoint(textLeft, cell.top()), QPoint(cell.right() - Padding, cell.bottom()));
-        LayoutText(layout, parsed, opt.font, textRect.width());
+        LayoutText(layout, parsed, opt.font, textRect.width(), LinesShown(opt.font, cell.height()));
         const QVariant foreground = index.data(Qt::ForegroundRole);
         painter->setPen(foreground.canConvert<QColor>() ? foreground.value<QColor>()
                                                         : option.palette.color(QPalette::Text));
@@ -249,13 +292,9 @@ void CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
         // Every cell, wrapped or not, starts its first line at the same height.
         const qreal top = textRect.top() + TopMargin(opt.font);
         const Qt::Alignment alignment = opt.displayAlignment;
+        // The layout holds the lines the cell's height shows, and only those.
         for (int i = 0; i < layout.lineCount(); ++i) {
             const QTextLine line = layout.lineAt(i);
-            // Only whole lines are shown (the first one always): a row shows as many lines as
-            // its height allows.
-            if (i > 0 && top + line.y() + line.height() > cell.bottom() + 1) {
-                break;
-            }
             // A line wider than the cell shows its beginning, whatever the alignment.
             const qreal room = std::max(textRect.width() - line.naturalTextWidth(), qreal(0));
             qreal left = textRect.left();
@@ -305,9 +344,9 @@ bool CellDelegate::TextOverflows(const QString& raw, const QFont& font, QSize ce
     QTextLayout layout(parsed.text, font);
     layout.setFormats(parsed.formats);
     const int width = cell.width() - 2 * Padding;
-    const TextExtent extent = LayoutText(layout, parsed, font, width);
-    // A line below the cell's lower edge, or a word clipped at its right edge.
-    return std::ceil(extent.height) + TopMargin(font) > cell.height() || extent.widest > width;
+    const TextExtent extent = LayoutText(layout, parsed, font, width, LinesShown(font, cell.height()));
+    // Text below the last line shown, or a line clipped at the cell's right edge.
+    return extent.more || extent.widest > width;
 }
 
 int CellDelegate::TextHeight(const QString& raw, const QFont& font, int cellWidth) {
@@ -317,7 +356,8 @@ int CellDelegate::TextHeight(const QString& raw, const QFont& font, int cellWidt
     const CellText parsed = ParseCellText(raw);
     QTextLayout layout(parsed.text, font);
     layout.setFormats(parsed.formats);
-    const TextExtent extent = LayoutText(layout, parsed, font, cellWidth - 2 * Padding);
+    const TextExtent extent =
+        LayoutText(layout, parsed, font, cellWidth - 2 * Padding, std::numeric_limits<int>::max());
     return static_cast<int>(std::ceil(extent.height)) + 2 * TopMargin(font);
 }
 
@@ -325,24 +365,38 @@ int CellDelegate::TextWidth(const QString& raw, const QFont& font) {
     if (raw.isEmpty()) {
         return 0;
     }
+    // Measured as the drawing measures a line to decide whether it fits.
+    const CellText parsed = ParseCellText(raw);
+    const TextMeasure measure(parsed, font);
+    const int n = static_cast<int>(parsed.text.size());
+    qreal widest = 0;
+    for (int start = 0; start <= n;) {
+        int end = start;
+        while (end < n && parsed.text.at(end) != QChar::LineSeparator) {
+            ++end;
+        }
+        widest = std::max(widest, measure.Width(start, end));
+        start = end + 1;
+    }
+    return static_cast<int>(std::ceil(widest)) + 2 * Padding;
+}
+
+QStringList CellDelegate::DrawnLines(const QString& raw, const QFont& font, QSize cell) {
+    QStringList drawn;
+    if (raw.isEmpty()) {
+        return drawn;
+    }
     const CellText parsed = ParseCellText(raw);
     QTextLayout layout(parsed.text, font);
     layout.setFormats(parsed.formats);
-    QTextOption option;
-    option.setWrapMode(QTextOption::NoWrap);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    qreal widest = 0;
-    for (;;) {
-        QTextLine line = layout.createLine();
-        if (!line.isValid()) {
-            break;
-        }
-        line.setLineWidth(1e7);
-        widest = std::max(widest, line.naturalTextWidth());
+    LayoutText(layout, parsed, font, cell.width() - 2 * Padding, LinesShown(font, cell.height()));
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        const QTextLine line = layout.lineAt(i);
+        QString text = parsed.text.mid(line.textStart(), line.textLength());
+        text.remove(QChar::LineSeparator);
+        drawn.push_back(text);
     }
-    layout.endLayout();
-    return static_cast<int>(std::ceil(widest)) + 2 * Padding;
+    return drawn;
 }
 
 bool CellDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
@@ -564,19 +618,34 @@ void GridView::SetColumnWidth(int col, int width) {
     horizontalHeader()->resizeSection(col, std::max(width, 0));
 }
 
+int GridView::GridLine() const {
+    return showGrid() ? 1 : 0;
+}
+
+int GridView::DrawnWidth(int col) const {
+    return std::max(ColumnWidth(col) - GridLine(), 0);
+}
+
+int GridView::CellWidth(int col, int gridRow) const {
+    const std::string_view cell = model_->Grid().Cell(col, gridRow);
+    if (cell.empty()) {
+        return 0;
+    }
+    // Plain one-line texts (nearly all) are measured directly; the rest through the cell text,
+    // both as the drawing measures a line to decide whether it fits.
+    const bool plain = cell.find_first_of("<\r\n") == std::string_view::npos;
+    const QString text = FromCp1250(cell);
+    const int width = plain ? static_cast<int>(std::ceil(QFontMetricsF(font()).horizontalAdvance(text))) +
+                                  2 * CellDelegate::Padding
+                            : CellDelegate::TextWidth(text, font());
+    return width + GridLine();
+}
+
 int GridView::WidestCell(int col) const {
     int widest = CellDelegate::TextWidth(model_->CellText(col, 0), horizontalHeader()->font());
     const int rowCount = model_->Grid().RowCount();
-    const QFontMetrics metrics(font());
     for (int row = 1; row < rowCount; ++row) {
-        const std::string_view cell = model_->Grid().Cell(col, row);
-        // Plain one-line texts (nearly all) are measured directly; the rest through the layout.
-        const bool plain = cell.find_first_of("<\r\n") == std::string_view::npos;
-        const QString text = FromCp1250(cell);
-        const int width =
-            plain ? (text.isEmpty() ? 0 : metrics.horizontalAdvance(text) + 2 * CellDelegate::Padding)
-                  : CellDelegate::TextWidth(text, font());
-        widest = std::max(widest, width);
+        widest = std::max(widest, CellWidth(col, row));
     }
     return widest;
 }

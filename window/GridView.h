@@ -3,15 +3,18 @@
 
 #include "window/GridModel.h"
 
+#include <QStringList>
 #include <QStyledItemDelegate>
 #include <QTableView>
 
 namespace window {
 
 // Draws one cell of a grid: text broken at CR and wrapped at blanks (a word wider than the cell
-// is clipped, never broken), the first line at the same height in every cell, the bold and underline tags as
-// formatting (nothing else interpreted), a check box, column 0 drawn like the header. The background and the
-// selection are drawn through the view's style, so a style set on the grid decides them.
+// is clipped, never broken) down to the last line the row's height shows, which holds the rest
+// of its line clipped at the cell's edge; the first line at the same height in every cell, the
+// bold and underline tags as formatting (nothing else interpreted), a check box, column 0 drawn
+// like the header. The background and the selection are drawn through the view's style, so a
+// style set on the grid decides them.
 class CellDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
@@ -28,14 +31,19 @@ public:
     bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
                      const QModelIndex& index) override;
 
-    // True when the text does not fit into a cell of the given size with the given font: it has
-    // more lines than the cell's height shows, or a word wider than the cell.
+    // True when the text does not fit into a cell of the given size (as drawn) with the given
+    // font: text is left below the last line the cell shows, or a line is wider than the cell.
     static bool TextOverflows(const QString& raw, const QFont& font, QSize cell);
-    // Height the text takes in a cell of the given width, laid out as it is drawn, with the
-    // space above and below it that a single line has in a row of the default height.
+    // Height the text takes in a cell of the given width (as drawn), wrapped at blanks without a
+    // limit, with the space above and below it that a single line has in a row of the default
+    // height.
     static int TextHeight(const QString& raw, const QFont& font, int cellWidth);
-    // Width a text needs on one line per CR-separated line (the widest of them), with padding.
+    // Width a text needs on one line per CR-separated line (the widest of them), with padding:
+    // in a cell of that width (as drawn) each of its lines fits.
     static int TextWidth(const QString& raw, const QFont& font);
+    // The lines drawn in a cell of the given size (as drawn), each as the text it holds, the
+    // formatting tags and line breaks taken out.
+    static QStringList DrawnLines(const QString& raw, const QFont& font, QSize cell);
 
     static constexpr int Padding = 2;
 
@@ -59,7 +67,15 @@ public:
     int ColumnWidth(int col) const;
     // Sets a column's width; a negative width shows as 0.
     void SetColumnWidth(int col, int width);
-    // Width the widest cell of the column needs (header row included).
+    // Width of the grid line drawn at a cell's right and lower edge: a cell is drawn that much
+    // narrower and lower than its column and row.
+    int GridLine() const;
+    // Width of a column's cells as drawn: the column's width less the grid line.
+    int DrawnWidth(int col) const;
+    // Column width that shows the text of grid cell (col, gridRow) on one line per CR-separated
+    // line; 0 for an empty cell.
+    int CellWidth(int col, int gridRow) const;
+    // Column width that shows the widest cell of the column so (header row included).
     int WidestCell(int col) const;
 
     // Grid-row (1 = first data row) of the current cell, 0 when none; and the current column.

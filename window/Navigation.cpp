@@ -41,7 +41,7 @@ void FitRowHeight(GridView& view, int row) {
     for (int col = 0; col < model.columnCount(); ++col) {
         const QString text = model.CellText(col, row);
         if (!text.isEmpty() && view.ColumnWidth(col) > 0) {
-            height = std::max(height, CellDelegate::TextHeight(text, view.font(), view.ColumnWidth(col)));
+            height = std::max(height, CellDelegate::TextHeight(text, view.font(), view.DrawnWidth(col)));
         }
     }
     view.setRowHeight(row - 1, height);

@@ -4,16 +4,22 @@
 #include "window/GridView.h"
 #include "common/core/CodePage.h"
 #include "common/core/MsgFlags.h"
+#include "window/AlignPanel.h"
 #include "window/CellText.h"
 #include "window/GML_E_Kavel.h"
+#include "window/Pager.h"
+#include "window/Text.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QImage>
+#include <QLineEdit>
 #include <QMenu>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolTip>
 
@@ -38,6 +44,9 @@ private slots:
     void ObjectGridColumns();
     void CellLinesBreakAtBlanksOnly_data();
     void CellLinesBreakAtBlanksOnly();
+    void DrawnLinesStopAtTheRowsHeight_data();
+    void DrawnLinesStopAtTheRowsHeight();
+    void LinkValueShowsOnOneLineRow();
     void FirstLineAtSameHeightInEveryCell();
     void RowHeightDraggedInFixedColumnOnly();
     void ClickKeepsColumnsInViewSideways();
@@ -254,16 +263,23 @@ void GridViewTest::HintOnlyWhenTextDoesNotFit() {
 
 // Text of "Treść"; whether the Tag column was shown; then "Treść" wider than the remainder?
 void GridViewTest::ObjectGridColumns_data() {
-    QTest::addColumn<int>("length");
+    QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("tagShown");
     QTest::addColumn<bool>("widerThanRemainder");
-    QTest::newRow("short line, tag hidden") << 10 << false << false;
-    QTest::newRow("short line, tag shown") << 10 << true << false;
-    QTest::newRow("long line") << 300 << false << true;
+    QTest::newRow("short line, tag hidden") << "  " + QString(10, QLatin1Char('w')) << false << false;
+    QTest::newRow("short line, tag shown") << "  " + QString(10, QLatin1Char('w')) << true << false;
+    QTest::newRow("long line") << "  " + QString(300, QLatin1Char('w')) << false << true;
+    QTest::newRow("long link line")
+        << "         xlink:href = <B><U>PL.PZGiK.1004.EGiB_706074de-a102-4b16-8c2e-"
+           "5d1f0a9b3c7e_2021-03-04T10:11:12</U></B>"
+        << false << true;
+    QTest::newRow("long id line")
+        << "         gml:id = PL.PZGiK.1004.EGiB_706074de-a102-4b16-8c2e-5d1f0a9b3c7e_xxxxxxxxxxxxxxxxxxxx"
+        << false << true;
 }
 
 void GridViewTest::ObjectGridColumns() {
-    QFETCH(int, length);
+    QFETCH(QString, text);
     QFETCH(bool, tagShown);
     QFETCH(bool, widerThanRemainder);
     window::TF_GML_E_Kavel w;
@@ -273,7 +289,7 @@ void GridViewTest::ObjectGridColumns() {
     view->SetColumnWidth(2, tagShown ? 50 : 0);
     engine::StringGrid& grid = w.Workspace().Br_GML;
     grid.SetRowCount(3);
-    grid.SetCell(3, 1, "  " + std::string(static_cast<std::size_t>(length), 'w'));
+    grid.SetCell(3, 1, window::ToCp1250(text));
     // The remainder is taken with the Tag column as it was, which is then hidden.
     const int remainder = view->width() - 24 - 80 - (tagShown ? 50 : 0) - 24;
     w.Host().SizeObjectGridColumns(grid);
@@ -284,6 +300,14 @@ void GridViewTest::ObjectGridColumns() {
     } else {
         QCOMPARE(view->ColumnWidth(3), remainder);
     }
+    // The widest text stands whole on its one-line row: the cell is drawn a grid line narrower
+    // than its column.
+    QCoreApplication::processEvents();
+    const QRect cell = view->visualRect(view->model()->index(0, 3));
+    QCOMPARE(cell.width(), view->ColumnWidth(3) - view->GridLine());
+    const QString shown = window::ParseCellText(text).text;
+    QCOMPARE(CellDelegate::DrawnLines(text, view->font(), cell.size()), QStringList{shown});
+    QVERIFY(!CellDelegate::TextOverflows(text, view->font(), cell.size()));
 }
 
 // Text, cell width; the number of lines the text is drawn in.
@@ -316,6 +340,86 @@ void GridViewTest::CellLinesBreakAtBlanksOnly() {
     const int height = CellDelegate::TextHeight(text, font, width);
     QCOMPARE((height - oneLine) % lineHeight, 0);
     QTEST(1 + (height - oneLine) / lineHeight, "lines");
+}
+
+// Height of a cell (as drawn, a grid line lower than its row) whose row is fitted to n lines.
+static int CellHeightForLines(const QFont& font, int n) {
+    QStringList lines;
+    for (int i = 0; i < n; ++i) {
+        lines << QStringLiteral("x");
+    }
+    return CellDelegate::TextHeight(lines.join(QLatin1Char('\r')), font, 1000) - 1;
+}
+
+// Text, cell width, lines the row's height shows; the lines drawn, joined with "|".
+void GridViewTest::DrawnLinesStopAtTheRowsHeight_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("rowLines");
+    QTest::addColumn<QString>("drawn");
+    const QString link = QStringLiteral("       xlink:href = <B><U>PL.PZGiK.1004.EGiB_706074de</U></B>");
+    QTest::newRow("link, one-line row")
+        << link << 120 << 1 << "       xlink:href = PL.PZGiK.1004.EGiB_706074de";
+    QTest::newRow("link, two-line row")
+        << link << 120 << 2 << "       xlink:href = |PL.PZGiK.1004.EGiB_706074de";
+    QTest::newRow("link, tall row") << link << 120 << 5 << "       xlink:href = |PL.PZGiK.1004.EGiB_706074de";
+    QTest::newRow("id, one-line row")
+        << "gml:id = PL.PZGiK.1004.EGiB_706074de" << 60 << 1 << "gml:id = PL.PZGiK.1004.EGiB_706074de";
+    QTest::newRow("words, one-line row")
+        << "Weryfikacje atrybutowe\rBlad" << 90 << 1 << "Weryfikacje atrybutowe";
+    QTest::newRow("words, two-line row")
+        << "Weryfikacje atrybutowe\rBlad" << 90 << 2 << "Weryfikacje |atrybutowe";
+    QTest::newRow("words, three-line row")
+        << "Weryfikacje atrybutowe\rBlad" << 90 << 3 << "Weryfikacje |atrybutowe|Blad";
+    QTest::newRow("last line takes the rest") << "a b c d e" << 12 << 3 << "a |b |c d e";
+    QTest::newRow("CR still breaks") << "ab cd\ref" << 300 << 5 << "ab cd|ef";
+    QTest::newRow("CR below the row") << "ab cd\ref" << 300 << 1 << "ab cd";
+    QTest::newRow("number never split") << "9281" << 19 << 1 << "9281";
+    QTest::newRow("number on a tall row") << "9281" << 19 << 3 << "9281";
+}
+
+void GridViewTest::DrawnLinesStopAtTheRowsHeight() {
+    QFETCH(QString, text);
+    QFETCH(int, width);
+    QFETCH(int, rowLines);
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(12);
+    const QSize cell(width,
+                     rowLines == 1 ? window::GridView::RowHeight - 1 : CellHeightForLines(font, rowLines));
+    QTEST(CellDelegate::DrawnLines(text, font, cell).join(QLatin1Char('|')), "drawn");
+}
+
+// An xlink:href line and a search hit on an id show the beginning of their value on a one-line
+// row however narrow the column, and the hint shows the whole text.
+void GridViewTest::LinkValueShowsOnOneLineRow() {
+    window::TF_GML_E_Kavel w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const std::string link = "         xlink:href = <B><U>PL.PZGiK.1004.EGiB_706074de-a102-4b16-8c2e</U></B>";
+    engine::StringGrid& linked = w.Workspace().Br_Link;
+    linked.SetRowCount(3);
+    linked.SetCell(3, 1, link);
+    engine::StringGrid& hits = w.Workspace().Br_Szukaj;
+    hits.SetRowCount(3);
+    hits.SetCell(2, 1, "gml:id = PL.PZGiK.1004.EGiB_706074de-a102-4b16-8c2e");
+    w.AOP1->SetActivePage(w.AOP1_Szukaj);
+    for (const int width : {342, 200, 120}) {
+        w.Br_Link->SetColumnWidth(3, width);
+        QCoreApplication::processEvents();
+        const QRect cell = w.Br_Link->visualRect(w.Br_Link->model()->index(0, 3));
+        const QStringList drawn =
+            CellDelegate::DrawnLines(window::FromCp1250(link), w.Br_Link->font(), cell.size());
+        QCOMPARE(drawn, QStringList{QStringLiteral(
+                            "         xlink:href = PL.PZGiK.1004.EGiB_706074de-a102-4b16-8c2e")});
+    }
+    for (const int width : {228, 120}) {
+        w.Br_Szukaj->SetColumnWidth(2, width);
+        QCoreApplication::processEvents();
+        const QRect cell = w.Br_Szukaj->visualRect(w.Br_Szukaj->model()->index(0, 2));
+        const QStringList drawn =
+            CellDelegate::DrawnLines(w.Br_Szukaj->Model().CellText(2, 1), w.Br_Szukaj->font(), cell.size());
+        QCOMPARE(drawn, QStringList{QStringLiteral("gml:id = PL.PZGiK.1004.EGiB_706074de-a102-4b16-8c2e")});
+    }
 }
 
 // The topmost row of pixels of a cell that is not the cell's background, -1 for none.

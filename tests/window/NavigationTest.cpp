@@ -264,12 +264,26 @@ void NavigationTest::EntryTextOnClick() {
 
 void NavigationTest::RightClickFitsTheRow() {
     Fixture f;
-    FillReport(f.w->Workspace().Br_CSV, {{"!!", "5", "A", "jeden\rdwa\rtrzy\rcztery\rpięć"}});
+    const QString wrapped = QStringLiteral("Weryfikacje atrybutowe\rBłąd krytyczny\rAtrybut gml:id obiektu "
+                                           "PL.PZGiK.1004.EGiB_706074de nie jest unikalny w całym pliku GML");
+    FillReport(f.w->Workspace().Br_CSV,
+               {{"!!", "5", "A", "jeden\rdwa\rtrzy\rcztery\rpięć"}, {"!", "6", "B", wrapped}});
     f.Nav().Br_CSVRightClickCell(1, 3);
     QCOMPARE(f.w->ActiveGridName, std::string("Br_CSV"));
     // All five lines of the entry show.
     QVERIFY2(f.w->Br_CSV->rowHeight(0) >= 5 * QFontMetrics(f.w->Br_CSV->font()).height(),
              qPrintable(QString::number(f.w->Br_CSV->rowHeight(0))));
+    // A fitted row shows its text wrapped at blanks, all of it; unfitted, its first line.
+    GridView* view = f.w->Br_CSV;
+    const QModelIndex cell = view->model()->index(1, 3);
+    QCOMPARE(window::CellDelegate::DrawnLines(wrapped, view->font(), view->visualRect(cell).size()),
+             QStringList{QStringLiteral("Weryfikacje atrybutowe")});
+    f.Nav().Br_CSVRightClickCell(2, 3);
+    const QStringList drawn =
+        window::CellDelegate::DrawnLines(wrapped, view->font(), view->visualRect(cell).size());
+    QVERIFY2(drawn.size() > 3, qPrintable(drawn.join(QLatin1Char('|'))));
+    QCOMPARE(drawn.join(QString()), QString(wrapped).remove(QLatin1Char('\r')));
+    QVERIFY(!window::CellDelegate::TextOverflows(wrapped, view->font(), view->visualRect(cell).size()));
 }
 
 void NavigationTest::MenuCopiesTheLine() {
