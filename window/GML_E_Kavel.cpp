@@ -37,6 +37,7 @@ TF_GML_E_Kavel::TF_GML_E_Kavel(QWidget* parent) : QWidget(parent), host_(*this),
     resize(DesignWidth, DesignHeight);
     CreateComponents();
     InstallGridRules();
+    FollowHitNumbers();
     // Navigation between the grids, the pop-up menu, focus following the mouse; the check marks.
     new Navigation(*this);
     ConnectCheckMarks(*this);

@@ -191,6 +191,10 @@ private:
     void FormCreate();
     // Gives each grid its colour and alignment rules.
     void InstallGridRules();
+    // The number column of Br_Szukaj follows the hits listed in it: FitHitNumberColumn widens
+    // it to show the widest hit number whole.
+    void FollowHitNumbers();
+    void FitHitNumberColumn();
     // Places the window's two top-level parts and aligns everything inside them.
     void PlaceChildren();
     // The phrase edit and the search button follow the width of the search page.

@@ -47,6 +47,7 @@ private slots:
     void DrawnLinesStopAtTheRowsHeight_data();
     void DrawnLinesStopAtTheRowsHeight();
     void LinkValueShowsOnOneLineRow();
+    void HitNumberColumnWidensToItsNumbers();
     void FirstLineAtSameHeightInEveryCell();
     void RowHeightDraggedInFixedColumnOnly();
     void ClickKeepsColumnsInViewSideways();
@@ -420,6 +421,52 @@ void GridViewTest::LinkValueShowsOnOneLineRow() {
             CellDelegate::DrawnLines(w.Br_Szukaj->Model().CellText(2, 1), w.Br_Szukaj->font(), cell.size());
         QCOMPARE(drawn, QStringList{QStringLiteral("gml:id = PL.PZGiK.1004.EGiB_706074de-a102-4b16-8c2e")});
     }
+}
+
+// A search's hits number the rows; the number column widens to the widest of them, the text
+// column giving up as much, and never narrows below its design width or what it had.
+void GridViewTest::HitNumberColumnWidensToItsNumbers() {
+    QTemporaryDir dir;
+    QFile listing(dir.filePath(QStringLiteral("obreb.txt")));
+    QVERIFY(listing.open(QIODevice::WriteOnly));
+    for (int line = 1; line <= 9300; ++line) {
+        listing.write(QStringLiteral("linia %1 [I2-T10] wartosc\r\n").arg(line).toLatin1());
+    }
+    listing.close();
+    window::TF_GML_E_Kavel w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.FPlik->setText(dir.filePath(QStringLiteral("obreb.csv")));
+    w.Workspace().report = engine::ReportFiles(window::ToCp1250(w.FPlik->text()));
+    w.AOP1->SetActivePage(w.AOP1_Szukaj);
+    window::GridView* view = w.Br_Szukaj;
+    const int total = view->ColumnWidth(0) + view->ColumnWidth(2);
+    auto search = [&](const char* phrase) {
+        w.FFraza->setText(QString::fromLatin1(phrase));
+        w.FSzukajClick();
+        QCoreApplication::processEvents();
+    };
+    // A few hits fit the design width.
+    search("linia 5 ");
+    QCOMPARE(view->ColumnWidth(0), 24);
+    // Thousands of hits: every number shows whole in its cell.
+    w.Workspace().Br_Szukaj.Empty();
+    search("wartosc");
+    QCOMPARE(w.Workspace().Br_Szukaj.Cell(0, 9281), std::string_view("9281"));
+    const int row = 9281 - 1;
+    view->scrollTo(view->model()->index(row, 0));
+    QCoreApplication::processEvents();
+    const QRect cell = view->visualRect(view->model()->index(row, 0));
+    QVERIFY(view->ColumnWidth(0) > 24);
+    QCOMPARE(CellDelegate::DrawnLines(QStringLiteral("9281"), view->font(), cell.size()),
+             QStringList{"9281"});
+    QVERIFY(!CellDelegate::TextOverflows(QStringLiteral("9281"), view->font(), cell.size()));
+    QCOMPARE(view->ColumnWidth(0) + view->ColumnWidth(2), total);
+    // An emptied grid with few hits keeps the width.
+    const int wide = view->ColumnWidth(0);
+    w.Workspace().Br_Szukaj.Empty();
+    search("linia 5 ");
+    QCOMPARE(view->ColumnWidth(0), wide);
 }
 
 // The topmost row of pixels of a cell that is not the cell's background, -1 for none.
