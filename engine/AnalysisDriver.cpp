@@ -215,6 +215,7 @@ void ReusePath(Workspace& ws) {
     ws.VT_Linia_Poz.Clear();
     ws.VT_Linia_Poz.Open();
     LoadAnalysisTable(ws.VT_Linia_Poz, ws.report.Ranges(), [&ws] { ws.host.ProcessMessages(); });
+    ws.rangeIndex.Prepare(ws.VT_Linia_Poz);
     LoadErrorReport(ws, ws.report.Base());
     WriteEndLines(host, start);
 }
@@ -308,6 +309,7 @@ void FreshPath(Workspace& ws) {
     // Only the listing pass polls the stop flag: set now, it has cut the listing short.
     const bool stopped = host.StopFlag() == 1;
     BuildObjectRangeTable(ws, files.Base());
+    ws.rangeIndex.Prepare(ws.VT_Linia_Poz);
     // The range table is saved under a temporary name and takes its own name only once the
     // report cache is written too, so that an analysis that is killed or fails halfway never
     // leaves files that pass for a complete one.

@@ -4,6 +4,7 @@
 #include "common/core/Platform.h"
 #include "engine/GridVocabulary.h"
 #include "engine/Host.h"
+#include "engine/find/ObjectRangeIndex.h"
 #include "engine/report/ReportFiles.h"
 #include "engine/table/StringGrid.h"
 #include "engine/table/VirtualTable.h"
@@ -35,6 +36,8 @@ struct Workspace {
     StringGrid Br_Szukaj{SearchColumn::Count, 2}; // search hits: S, Linia, Znaleziono
     VirtualTable VT_CSV;                          // report rows, in report order (closed until an analysis)
     VirtualTable VT_Linia_Poz; // object line ranges, in the order of Linia_Nr_Od (closed until an analysis)
+    // The look-up's index of VT_Linia_Poz, made again whenever the table has changed.
+    ObjectRangeIndex rangeIndex;
     // The report on screen: the one of the last analysis, whose files the check marks, the
     // notepad, the look-ups and the searches work on (the report-path edit may name another).
     // Empty before the first analysis and after another report has been chosen.

@@ -7,6 +7,7 @@
 #include "common/core/Platform.h"
 #include "common/core/PrMisc.h"
 #include "engine/GridVocabulary.h"
+#include "engine/find/ObjectRangeIndex.h"
 #include "engine/find/ObjectRangeTable.h"
 
 #include <fcntl.h>
@@ -24,15 +25,6 @@ namespace {
 
 // Longest part of a listing line that is examined and shown.
 constexpr std::size_t MaxLineLength = 4096;
-
-// A stored offset as a 64-bit integer (truncated); 0 for a value no offset can have.
-std::int64_t OffsetFromFloat(double value) {
-    const double t = std::trunc(value);
-    if (!(t > -9.2e18 && t < 9.2e18)) {
-        return 0;
-    }
-    return static_cast<std::int64_t>(t);
-}
 
 std::int32_t ClampToInt32(std::int64_t value) {
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, INT32_MIN, INT32_MAX));
@@ -128,8 +120,8 @@ bool FindRange(Host& host, const VirtualTable& table, GmlLine lineNo, const IdMa
         if (!holdsLine && !idMatches(i)) {
             continue;
         }
-        const std::int64_t begin = OffsetFromFloat(table.FloatAt(fieldBegin, i));
-        const std::int64_t end = OffsetFromFloat(table.FloatAt(fieldEnd, i));
+        const std::int64_t begin = StoredOffset(table.FloatAt(fieldBegin, i));
+        const std::int64_t end = StoredOffset(table.FloatAt(fieldEnd, i));
         if (begin > 0 && end > begin) {
             range = Range{first, last, begin, end};
             return true;
@@ -138,18 +130,61 @@ bool FindRange(Host& host, const VirtualTable& table, GmlLine lineNo, const IdMa
     return false;
 }
 
+// The progress a visit of the records in index order shows on its way to the record at
+// position found (or through all of them): every 5000th record visited.
+void ReplayProgress(Host& host, std::size_t found, std::size_t records) {
+    const std::size_t visited = found == ObjectRangeIndex::NotFound ? records : found + 1;
+    for (std::size_t k = 5000; k <= visited; k += 5000) {
+        host.SetProgressPosition(ClampToInt32(static_cast<std::int64_t>(k)));
+        host.ProcessMessages();
+    }
+}
+
+// The range of the record at position i, as the visit of the records reads it.
+Range RangeAt(const VirtualTable& table, std::size_t i) {
+    return Range{table.IntegerAt(table.FieldIndex("Linia_Nr_Od"), i),
+                 table.IntegerAt(table.FieldIndex("Linia_Nr_Do"), i),
+                 StoredOffset(table.FloatAt(table.FieldIndex("Linia_Poz_Od"), i)),
+                 StoredOffset(table.FloatAt(table.FieldIndex("Linia_Poz_Do"), i))};
+}
+
+// The first record that FindRange would reach, told by the index: the earlier of the first
+// holding the line and the first whose id idFind gives.
+template <typename IdFind>
+bool FindIndexedRange(Host& host, const VirtualTable& table, const ObjectRangeIndex& index, GmlLine lineNo,
+                      const IdFind& idFind, Range& range) {
+    const std::size_t found = std::min(index.FirstHoldingLine(table, lineNo), idFind());
+    ReplayProgress(host, found, table.RecordCount());
+    if (found == ObjectRangeIndex::NotFound) {
+        return false;
+    }
+    range = RangeAt(table, found);
+    return true;
+}
+
 // The range of the object a look-up asks for, by the line it holds or by a part of its id.
-bool FindObjectRange(Host& host, VirtualTable& table, const ShortText& searchId, GmlLine lineNo,
-                     std::uint8_t origin, Range& range) {
+bool FindObjectRange(Host& host, VirtualTable& table, ObjectRangeIndex& index, const ShortText& searchId,
+                     GmlLine lineNo, std::uint8_t origin, Range& range) {
     table.First(); // fails on a closed table
     const int fieldId = table.FieldIndex("ID_Obj");
-    if (FindRange(
-            host, table, lineNo,
-            [&](std::size_t i) {
-                return !searchId.empty() && table.TextAt(fieldId, i).substr(0, ShortTextMax).find(searchId) !=
+    index.Prepare(table);
+    const bool found = index.Usable()
+                           ? FindIndexedRange(
+                                 host, table, index, lineNo,
+                                 [&] {
+                                     return searchId.empty() ? ObjectRangeIndex::NotFound
+                                                             : index.FirstContainingId(table, searchId);
+                                 },
+                                 range)
+                           : FindRange(
+                                 host, table, lineNo,
+                                 [&](std::size_t i) {
+                                     return !searchId.empty() &&
+                                            table.TextAt(fieldId, i).substr(0, ShortTextMax).find(searchId) !=
                                                 std::string_view::npos;
-            },
-            range)) {
+                                 },
+                                 range);
+    if (found) {
         return true;
     }
     // A link of an export in the 2021 form names its target by the raw gml:id, while the table
@@ -164,6 +199,10 @@ bool FindObjectRange(Host& host, VirtualTable& table, const ShortText& searchId,
     const std::size_t fieldSize = table.Field(fieldId).size;
     const std::string_view wanted =
         std::string_view(localId).substr(0, fieldSize > 0 ? fieldSize : localId.size());
+    if (index.Usable()) {
+        return FindIndexedRange(
+            host, table, index, lineNo, [&] { return index.FirstWithId(table, wanted); }, range);
+    }
     return FindRange(
         host, table, lineNo, [&](std::size_t i) { return table.TextAt(fieldId, i) == wanted; }, range);
 }
@@ -234,7 +273,7 @@ void ShowObjectLines(Workspace& ws, StringGrid& grid, std::string_view searchIdT
     host.SetProgressPosition(0);
 
     Range range;
-    if (FindObjectRange(host, table, searchId, lineNo, origin, range)) {
+    if (FindObjectRange(host, table, ws.rangeIndex, searchId, lineNo, origin, range)) {
         bool truncated = false;
         const std::string block = ReadRangeWithProgress(host, listing, range, truncated);
         FillObjectRows(grid, block, truncated, range, lineNo, origin);

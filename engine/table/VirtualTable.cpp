@@ -2,6 +2,7 @@
 #include "engine/table/VirtualTable.h"
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -177,6 +178,11 @@ bool TextToInteger(std::string_view text, std::int32_t& value) {
 
 // --- Definitions ----------------------------------------------------------------------------
 
+void VirtualTable::Touch() {
+    static std::atomic<std::uint64_t> lastRevision{0};
+    revision_ = ++lastRevision;
+}
+
 void VirtualTable::ClearFields() {
     RequireClosed("clear the field definitions");
     fields_.clear();
@@ -194,6 +200,7 @@ void VirtualTable::AddField(FieldDef def) {
         def.size = 0;
     }
     fields_.push_back(std::move(def));
+    Touch();
     Column column;
     const FieldType type = fields_.back().type;
     // A string field of up to 255 characters holds texts of at most 255 bytes.
@@ -256,6 +263,7 @@ const FieldDef& VirtualTable::CheckedField(int field) const {
 // --- Index order ----------------------------------------------------------------------------
 
 void VirtualTable::SetIndexFieldName(std::string_view name) {
+    Touch();
     indexFieldName_ = std::string(name);
     indexField_ = indexFieldName_.empty() ? -1 : FindField(indexFieldName_);
     order_.clear();
@@ -358,6 +366,7 @@ void VirtualTable::ResetColumns() {
 }
 
 void VirtualTable::Clear() {
+    Touch();
     ResetColumns();
     count_ = 0;
     order_ = {};
@@ -658,6 +667,7 @@ void VirtualTable::Post() {
     }
     ++count_;
     appending_ = false;
+    Touch();
 
     const int field = IndexField();
     if (field >= 0 && phys > 0) {
@@ -726,6 +736,34 @@ double VirtualTable::FloatAt(int field, std::size_t position) const {
         return column.ints[phys];
     }
     throw TableError("Field '" + def.name + "' is not a number");
+}
+
+void VirtualTable::IntegersAt(int field, std::size_t from, std::span<std::int32_t> out) const {
+    const FieldDef& def = CheckedField(field);
+    if (def.type != FieldType::Integer || !order_.empty() || from + out.size() > count_) {
+        for (std::size_t k = 0; k < out.size(); ++k) {
+            out[k] = IntegerAt(field, from + k);
+        }
+        return;
+    }
+    const IntegerColumn& ints = columns_[static_cast<std::size_t>(field)].ints;
+    for (std::size_t k = 0; k < out.size(); ++k) {
+        out[k] = ints[from + k];
+    }
+}
+
+void VirtualTable::FloatsAt(int field, std::size_t from, std::span<double> out) const {
+    const FieldDef& def = CheckedField(field);
+    if (def.type != FieldType::Float || !order_.empty() || from + out.size() > count_) {
+        for (std::size_t k = 0; k < out.size(); ++k) {
+            out[k] = FloatAt(field, from + k);
+        }
+        return;
+    }
+    const FloatColumn& floats = columns_[static_cast<std::size_t>(field)].floats;
+    for (std::size_t k = 0; k < out.size(); ++k) {
+        out[k] = floats[from + k];
+    }
 }
 
 std::string_view VirtualTable::TextAt(int field, std::size_t position) const {

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -79,6 +80,10 @@ public:
     // Makes room for that many more bytes of text in a string or memo field, so that a fill of
     // known size does not grow the field's text buffer step by step.
     void ReserveText(int field, std::size_t bytes);
+    // A number that changes whenever the records, their order or the field definitions change
+    // (never the same for two states of any two tables), so that what was derived from the
+    // records can tell whether it still holds.
+    std::uint64_t Revision() const { return revision_; }
     // Bytes that the records take (values, texts, null bits, order), without spare capacity.
     std::size_t MemoryBytes() const;
     // Gives back the room that the columns keep for more records, once a table is filled.
@@ -129,6 +134,10 @@ public:
     double FloatAt(int field, std::size_t position) const;
     // Text of a string or memo field; empty for a null.
     std::string_view TextAt(int field, std::size_t position) const;
+    // The values of the positions from, from + 1, ... (as many as out holds), as IntegerAt and
+    // FloatAt read them one by one.
+    void IntegersAt(int field, std::size_t from, std::span<std::int32_t> out) const;
+    void FloatsAt(int field, std::size_t from, std::span<double> out) const;
 
 private:
     struct Column {
@@ -156,11 +165,13 @@ private:
     int CompareKeys(int field, std::size_t a, std::size_t b) const;
     void EnsureOrder() const;
     void ResetColumns();
+    void Touch();
 
     std::vector<FieldDef> fields_;
     std::vector<Column> columns_;
     std::size_t count_ = 0;
     bool active_ = false;
+    std::uint64_t revision_ = 0;
 
     std::string indexFieldName_;
     int indexField_ = -1;

@@ -57,6 +57,7 @@ int RunLookup(Context& context) {
                      cp::Utf8FromCp1250(report).c_str());
         return 1;
     }
+    ws.rangeIndex.Prepare(ws.VT_Linia_Poz);
 
     // A look-up from a link line fills Br_Link, any other Br_GML.
     engine::StringGrid& grid =
