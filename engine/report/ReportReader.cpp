@@ -18,6 +18,10 @@
 #include <cstring>
 #include <memory>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine {
 
 namespace {
@@ -65,8 +69,44 @@ constexpr std::string_view Utf8Bom = "\xEF\xBB\xBF";
 // How many bytes of the report's first lines decide whether it was saved as UTF-8.
 constexpr std::size_t EncodingSampleBytes = std::size_t{64} * 1024;
 
-bool Contains(std::string_view s, std::string_view what) {
-    return s.size() >= what.size() && ::memmem(s.data(), s.size(), what.data(), what.size()) != nullptr;
+// Which of the three severity texts a line holds anywhere: bit 0 "Błąd krytyczny;", bit 1
+// "Błąd niekrytyczny;", bit 2 "Nie można było przeprowadzić weryfikacji;". They begin with "B"
+// or "N", so only the places of those two letters, found sixteen bytes at a time, are compared.
+unsigned SeverityTexts(std::string_view s) {
+    const ReportTexts& t = Texts();
+    unsigned found = 0;
+    const char* p = s.data();
+    const char* const end = p + s.size();
+    const auto compareAt = [&](const char* at) {
+        const std::string_view rest(at, static_cast<std::size_t>(end - at));
+        if (*at == 'B') {
+            if (rest.starts_with(t.critical)) {
+                found |= 1U;
+            } else if (rest.starts_with(t.nonCritical)) {
+                found |= 2U;
+            }
+        } else if (rest.starts_with(t.notVerified)) {
+            found |= 4U;
+        }
+    };
+#if defined(__SSE2__)
+    const __m128i b = _mm_set1_epi8('B');
+    const __m128i n = _mm_set1_epi8('N');
+    for (; end - p >= 16; p += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        auto mask = static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, b), _mm_cmpeq_epi8(v, n))));
+        for (; mask != 0; mask &= mask - 1) {
+            compareAt(p + __builtin_ctz(mask));
+        }
+    }
+#endif
+    for (; p < end; ++p) {
+        if (*p == 'B' || *p == 'N') {
+            compareAt(p);
+        }
+    }
+    return found;
 }
 
 // A number of a field line ("Linia: ", "Pozycja: "): its leading digits as StrToIntShort reads
@@ -165,15 +205,13 @@ void ReportParser::Feed(std::int64_t index, std::string_view line) {
     }
 
     // Severity: within a line the later test overrules the earlier, a later line the earlier.
-    const ReportTexts& t = Texts();
-    if (Contains(s, t.critical)) {
-        waga_ = SeverityCritical;
-    }
-    if (Contains(s, t.nonCritical)) {
-        waga_ = SeverityNonCritical;
-    }
-    if (Contains(s, t.notVerified)) {
+    const unsigned severity = SeverityTexts(s);
+    if ((severity & 4U) != 0) {
         waga_ = SeverityNotVerified;
+    } else if ((severity & 2U) != 0) {
+        waga_ = SeverityNonCritical;
+    } else if ((severity & 1U) != 0) {
+        waga_ = SeverityCritical;
     }
 
     if (!s.empty()) {
@@ -429,10 +467,11 @@ void LoadErrorReport(Workspace& ws, std::string_view basePath) {
         grid.Empty();
         grid.SetColCount(ReportColumn::Count);
 
+        bool parsed = false;
         if (!platform::FileExists(cachePath)) {
             if (ParseReportFile(ws, files.Report()) > 0) {
                 SaveToFile(ws.VT_CSV, cachePath, pump);
-                ws.VT_CSV.Close();
+                parsed = true;
             } else {
                 // No line, so no cache to load: name the real cause rather than the missing cache.
                 static const std::string EmptyText = cp::Cp1250FromUtf8("Plik raportu błędów jest pusty: ");
@@ -443,7 +482,13 @@ void LoadErrorReport(Workspace& ws, std::string_view basePath) {
         static const std::string Reading = cp::Cp1250FromUtf8("Odczyt raportu błędów ... czekaj");
         host.InfoAddLine(Reading);
         ws.VT_CSV.Open();
-        LoadAnalysisTable(ws.VT_CSV, cachePath, pump);
+        if (parsed) {
+            // The table holds what the cache was just written from: loading the file would give
+            // the same fields and records again, at the cost of reading every byte once more.
+            ws.VT_CSV.First();
+        } else {
+            LoadAnalysisTable(ws.VT_CSV, cachePath, pump);
+        }
 
         FillReportGrid(ws);
 

@@ -82,8 +82,9 @@ std::int64_t ParseReportFile(Workspace& ws, std::string_view reportPath);
 void FillReportGrid(Workspace& ws);
 
 // Reads the report of the base path into VT_CSV (parsing it and writing the report cache only
-// when there is none; the rows always come from the cache), fills Br_CSV, ticks the rows of the
-// check marks file and loads the notepad from the notepad file, all of the same base path.
+// when there is none; the rows are always the cache's: the records just written to it, or else
+// read from it), fills Br_CSV, ticks the rows of the check marks file and loads the notepad from
+// the notepad file, all of the same base path.
 void LoadErrorReport(Workspace& ws, std::string_view basePath);
 
 } // namespace engine

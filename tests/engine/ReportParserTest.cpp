@@ -122,6 +122,25 @@ TEST(ReportParser, LocalIdIsCutTo255Characters) {
     EXPECT_EQ(entries[0].id, id.substr(0, 255));
 }
 
+TEST(ReportParser, SeverityTextsAnywhereInALine) {
+    // Each text at every place of a line of up to 70 bytes (lines are scanned sixteen bytes at a
+    // time), cut short by one byte, and after letters B and N that begin no text.
+    const std::vector<std::pair<std::string, std::int32_t>> texts = {
+        {"Błąd krytyczny;", 1}, {"Błąd niekrytyczny;", 2}, {"Nie można było przeprowadzić weryfikacji;", 3}};
+    for (const auto& [text, waga] : texts) {
+        const std::string cut =
+            cp::Utf8FromCp1250(cp::Cp1250FromUtf8(text).substr(0, cp::Cp1250FromUtf8(text).size() - 1));
+        for (std::size_t pad = 0; pad < 30; ++pad) {
+            const std::string before = std::string(pad, 'x') + "BN";
+            auto entries = Parse(kSyn + before + text + "yy\r\nz");
+            ASSERT_EQ(entries.size(), 1u);
+            EXPECT_EQ(entries[0].waga, waga) << text << " " << pad;
+            entries = Parse(kSyn + before + cut + "\r\nz");
+            EXPECT_EQ(entries[0].waga, 0) << text << " " << pad;
+        }
+    }
+}
+
 TEST(ReportParser, SeverityMarks) {
     EXPECT_EQ(engine::SeverityMark(0), "");
     EXPECT_EQ(engine::SeverityMark(1), "!!");

@@ -2,6 +2,7 @@
 #include "engine/report/ReportReader.h"
 #include "common/core/CodePage.h"
 #include "common/core/Errors.h"
+#include "engine/table/TableFiles.h"
 
 #include "RecordingHost.h"
 
@@ -181,6 +182,39 @@ TEST(LoadErrorReport, LongIdsAreCutTo100Characters) {
     ASSERT_EQ(f.ws.Br_CSV.RowCount(), 2);
     EXPECT_EQ(f.ws.Br_CSV.Cell(2, 1), id.substr(0, 100));
     EXPECT_EQ(f.ws.Br_CSV.Cell(3, 1), "Weryfikacje atrybutowe\ra\rb\rkoniec");
+}
+
+TEST(LoadErrorReport, AFreshParseKeepsWhatItsCacheLoadsAs) {
+    // The table of a fresh parse is not read back from the cache it writes: it must be what the
+    // cache loads as, in every value, null or not (an id line without an id, an entry without
+    // text, a long id, severity texts anywhere in a line, a 0 byte read as a blank).
+    ReportFixture f("naglowek.csv");
+    WriteBytes(f.base + ".csv",
+               cp::Cp1250FromUtf8("Weryfikacje atrybutowe;x Błąd krytyczny; y Nie można było przeprowadzić "
+                                  "weryfikacji;\r\nLokalny ID:\r\nWeryfikacje składniowe;\r\nLinia: 7\r\n"
+                                  "Lokalny ID: " +
+                                  std::string(120, 'I') +
+                                  "\r\nWeryfikacje atrybutowe;BN;Błąd niekrytyczny;Błąd krytyczny;\r\n"
+                                  "Pozycja: 3\"x\"\r\nWeryfikacje atrybutowe;Błąd krytyczny\r\n") +
+                   std::string("a\0b\r\nkoniec"));
+    f.Load();
+    const std::string fresh = engine::BinaryTableBytes(f.ws.VT_CSV);
+    EXPECT_EQ(fresh, ReadBytes(f.base + ".dat"));
+    engine::VirtualTable loaded;
+    engine::LoadFromFile(loaded, f.base + ".dat");
+    EXPECT_EQ(engine::BinaryTableBytes(loaded), fresh);
+    ASSERT_EQ(loaded.RecordCount(), f.ws.VT_CSV.RecordCount());
+    EXPECT_EQ(loaded.Fields(), f.ws.VT_CSV.Fields());
+    for (std::size_t r = 0; r < loaded.RecordCount(); ++r) {
+        for (int c = 0; c < loaded.FieldCount(); ++c) {
+            EXPECT_EQ(loaded.NullAt(c, r), f.ws.VT_CSV.NullAt(c, r)) << r << " " << c;
+        }
+    }
+    const Rows fromFresh = GridRows(f.ws.Br_CSV);
+    f.Load();
+    EXPECT_EQ(GridRows(f.ws.Br_CSV), fromFresh);
+    EXPECT_EQ(fromFresh[0][0], "-");
+    EXPECT_EQ(fromFresh[2][0], "!");
 }
 
 TEST(LoadErrorReport, ProgressPointsOfTheParseAndTheFill) {
