@@ -110,7 +110,8 @@ int main(int argc, char** argv) {
 
     engine::ConsoleHost host(report);
     engine::Workspace ws(host);
-    ws.report = engine::ReportFiles(report); // the report on screen, which look-ups and searches use
+    ws.ShowAnalysedReport(
+        engine::ReportFiles(report)); // the report on screen, which look-ups and searches use
     auto t = std::chrono::steady_clock::now();
     engine::BuildObjectRangeTable(ws, base);
     auto& table = ws.VT_Linia_Poz;

@@ -385,7 +385,9 @@ void FAnalizaClick(Workspace& ws) {
     // another report it then starts from that report's notepad file, or empty; notes that
     // belonged to no report stay, as they do for the same report when it has no file.
     const bool otherReport = !ws.report.Empty() && !(ws.report == files);
-    SaveNotepad(ws, false);
+    if (!ws.report.Empty()) {
+        SaveNotepad(ws, false);
+    }
     if (otherReport) {
         host.SetNotepadLines({});
     }
@@ -415,6 +417,8 @@ void FAnalizaClick(Workspace& ws) {
         reuse = host.ShowMessageBox(withNewerInputs(t.reuse), MsgKindQuestion | MsgButtonYes | MsgButtonNo) ==
                 MsgResultYes;
     }
+    // From here on the range table and the listing are this report's.
+    ws.analysed = files;
     const auto keepTyped = [&](bool loaded) {
         if (typed.empty()) {
             return;

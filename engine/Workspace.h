@@ -39,12 +39,17 @@ struct Workspace {
     // The look-up's index of VT_Linia_Poz, made again whenever the table has changed.
     ObjectRangeIndex rangeIndex;
     // The report on screen: the one of the last analysis, whose files the check marks, the
-    // notepad, the look-ups and the searches work on (the report-path edit may name another).
-    // Empty before the first analysis and after another report has been chosen.
+    // notepad and the searches work on (the report-path edit may name another). Empty before the
+    // first analysis and after another report has been chosen; a notepad save then adds the
+    // typed lines to the notes of the report in the edit, which becomes the report on screen.
     ReportFiles report;
     // Held while `report` is on screen in this window. Where another window of the program
     // holds it, this one shows the report but writes neither its check marks nor its notepad.
     platform::FileLock reportLock;
+    // The report of the last analysis: VT_Linia_Poz holds the object ranges of its listing, and
+    // the look-ups read that listing. It stays when another report is chosen, so the search hits
+    // still listed open their objects; the search runs only while it is the report on screen.
+    ReportFiles analysed;
 
     // The report on screen goes (another one was chosen), and its lock with it.
     void LeaveReport() {
@@ -53,6 +58,12 @@ struct Workspace {
     }
     // Whether the check marks and the notepad of the report on screen are written from here.
     bool WritesUserFiles() const { return !report.Empty() && !reportLock.HeldElsewhere(); }
+    // The report on screen and the analysed one, as an analysis leaves them, without taking the
+    // report's lock: for tools and tests that work on a report's files directly.
+    void ShowAnalysedReport(const ReportFiles& files) {
+        report = files;
+        analysed = files;
+    }
 };
 
 } // namespace engine

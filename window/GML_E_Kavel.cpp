@@ -3,6 +3,7 @@
 // guard around the engine's operations.
 #include "window/GML_E_Kavel.h"
 
+#include "common/core/Errors.h"
 #include "common/core/MsgFlags.h"
 #include "common/ui/Tms.h"
 #include "common/ui/TmsMsgBox.h"
@@ -95,7 +96,7 @@ bool TF_GML_E_Kavel::RunWindow(bool canAccept, const QString& title) {
 
     // The notepad once more, now that the window has gone.
     try {
-        engine::SaveNotepadAtEnd(ws_);
+        engine::SaveNotepad(ws_, false);
     } catch (const std::exception& e) {
         ShowError(FromCp1250(e.what()));
     }
@@ -139,16 +140,38 @@ bool TF_GML_E_Kavel::FormCloseQuery() {
 }
 
 bool TF_GML_E_Kavel::FormClose() {
-    // The notepad is written silently; when that fails the window stays open and keeps working,
-    // so the range table is closed only once the close goes ahead. Notes typed with no report on
-    // screen are added to the notepad file of the report named in FPlik, when there is one; a
-    // failure there is shown but does not keep the window open.
-    const bool noReport = ws_.report.Empty();
-    if (!RunEngineOperation([this] { engine::SaveNotepadAtEnd(ws_); }) && !noReport) {
+    // The notepad is written silently. When that fails the window stays open and keeps working,
+    // so the range table is closed only once the close goes ahead; the box says how to keep the
+    // notes and close all the same. Notes typed with no report on screen go to the report named
+    // in FPlik and are kept the same way.
+    QString failure;
+    const bool ran = RunEngineOperation([this, &failure] {
+        try {
+            engine::SaveNotepad(ws_, false);
+        } catch (const AppError& e) {
+            failure = FromCp1250(e.what());
+        }
+    });
+    if (!failure.isEmpty()) {
+        MessageBox(NotesNotSavedText(failure), MsgKindError | MsgButtonOk);
+        // The notes in front, to be selected and copied.
+        AOP1->SetActivePage(AOP1_Notatnik);
+        return false;
+    }
+    if (!ran) {
         return false;
     }
     ws_.VT_Linia_Poz.Close();
     return true;
+}
+
+QString TF_GML_E_Kavel::NotesNotSavedText(const QString& reason) {
+    return QStringLiteral("Notatki nie zostały zapisane, dlatego program nie został zamknięty.\r\r") +
+           reason +
+           QStringLiteral(
+               "\r\rTekst notatnika (zakładka „Notatnik”) można zaznaczyć i skopiować w inne miejsce.\r"
+               "Program da się zamknąć, gdy notatnik będzie pusty\r"
+               "albo gdy zapis do tego pliku znów będzie możliwy.");
 }
 
 void TF_GML_E_Kavel::closeEvent(QCloseEvent* event) {

@@ -99,6 +99,10 @@ public:
     std::uint16_t MessageBox(const QString& text, std::uint16_t flags);
     // Shows an error message (the message of an exception that ended a handler).
     void ShowError(const QString& text);
+    // The text of the box after the notepad could not be saved at the close (reason: the file
+    // error, which names the file): the window stays open, and how the user keeps the notes and
+    // closes all the same.
+    static QString NotesNotSavedText(const QString& reason);
     void SetMessageBox(MessageBoxFn fn) { messageBox_ = std::move(fn); }
     void SetReportDialog(ReportDialogFn fn) { reportDialog_ = std::move(fn); }
     // The settings the report dialog opens with.

@@ -257,7 +257,8 @@ void ShowObjectLines(Workspace& ws, StringGrid& grid, std::string_view searchIdT
                      std::uint8_t origin) {
     Host& host = ws.host;
     const ShortText searchId = ToShort(searchIdText);
-    const ShortText listing = ToShort(ws.report.Listing());
+    // The listing whose ranges VT_Linia_Poz holds, also while another report has been chosen.
+    const ShortText listing = ToShort(ws.analysed.Listing());
 
     host.InfoClear();
     host.InfoPrepareForLog();

@@ -17,7 +17,8 @@ inline constexpr std::uint8_t LookupFromSearch = 4; // a hit row of Br_Szukaj
 
 // Shows the lines of one object of the listing in grid (Br_GML or Br_Link): the first range of
 // VT_Linia_Poz, in index order, that holds lineNo (when above 0) or whose ID_Obj contains
-// searchId (when not empty); its block of the listing is read by its byte offsets, one grid row
+// searchId (when not empty); its block of the listing of the last analysis (ws.analysed) is
+// read by its byte offsets, one grid row
 // per token line. The grid is left empty when no range matches. Throws when VT_Linia_Poz is
 // closed or the listing cannot be read.
 void ShowObjectLines(Workspace& ws, StringGrid& grid, std::string_view searchId, GmlLine lineNo,

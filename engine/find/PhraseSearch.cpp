@@ -345,7 +345,9 @@ void FSzukajClick(Workspace& ws) {
     Host& host = ws.host;
     StringGrid& grid = ws.Br_Szukaj;
     host.ProcessMessages();
-    const ShortText listing = ToShort(ws.report.Listing());
+    // Only the listing of the analysis on screen: its hits open their objects through its
+    // range table. A report chosen and not analysed has nothing to search.
+    const ShortText listing = ToShort(ws.report == ws.analysed ? ws.analysed.Listing() : std::string());
     if (!platform::FileExists(listing)) {
         return;
     }

@@ -36,9 +36,10 @@ inline constexpr std::size_t PhraseScanBlockSize = std::size_t{1} << 20;
 void ScanListingForPhrase(int fd, std::string_view phrase, std::int64_t progressMax, PhraseScanSink& sink,
                           std::size_t blockSize = PhraseScanBlockSize);
 
-// The search button of the page "Szukaj ": searches the report's listing for the phrase of
-// the edit and appends one row per hit line to Br_Szukaj, then the closing row with the time
-// and the number of hit rows. Does nothing when the listing does not exist.
+// The search button of the page "Szukaj ": searches the listing of the analysed report on
+// screen for the phrase of the edit and appends one row per hit line to Br_Szukaj, then the
+// closing row with the time and the number of hit rows. Does nothing when that listing does not
+// exist or no analysed report is on screen.
 void FSzukajClick(Workspace& ws);
 
 } // namespace engine

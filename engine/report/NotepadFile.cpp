@@ -63,26 +63,61 @@ NotepadText ReadNotepadFile(std::string_view cp1250Path) {
     return NotepadFromFileBytes(bytes);
 }
 
-void SaveNotepad(Workspace& ws, bool showMessage) {
-    if (ws.report.Empty()) {
-        return;
+namespace {
+
+// Adds lines typed while no report was on screen to the notepad file of the report named in the
+// report-path edit and returns that file's path; empty when the edit names no report. That
+// report then is on screen, held by this window. Where another window holds it, its notepad is
+// that window's to write: nothing is written here, and the failure keeps the lines in the
+// notepad (a "Plik" or a close does not go on without them).
+std::string AddTypedLines(Workspace& ws, const NotepadText& typed) {
+    const ShortText reportPath = ToShort(ws.host.ReportPathText());
+    if (LowerCaseShort(FileExtNoDot(reportPath)) != "csv") {
+        return {};
     }
+    const ReportFiles files(reportPath);
+    std::string path = files.Notepad();
+    platform::FileLock lock(files.Report());
+    if (lock.HeldElsewhere()) {
+        throw FileCreateError(cp::Cp1250FromUtf8("Notatnik nie został zapisany do pliku ") + path +
+                              cp::Cp1250FromUtf8(": ten raport jest otwarty w innym oknie programu !"));
+    }
+    NotepadText lines = platform::FileExists(path) ? ReadNotepadFile(path) : NotepadText();
+    lines = NotepadWithTypedLines(std::move(lines), typed);
+    platform::WriteFileAtomically(path, NotepadFileBytes(lines));
+    ws.host.SetNotepadLines(lines);
+    ws.report = files;
+    ws.reportLock = std::move(lock);
+    return path;
+}
+
+} // namespace
+
+void SaveNotepad(Workspace& ws, bool showMessage) {
     const NotepadText lines = ws.host.NotepadLines();
     if (NotepadLineCount(lines) == 0) {
         return;
     }
-    if (ws.reportLock.HeldElsewhere()) {
-        // The notepad of the window that holds the report is the one kept; the user was told when
-        // the report opened here, and is told again when asking to save.
-        if (showMessage) {
-            static const std::string NotSaved = cp::Cp1250FromUtf8(
-                "Notatnik nie został zapisany: ten raport jest otwarty w innym oknie programu !");
-            ws.host.ShowMessageBox(NotSaved, MsgKindWarning | MsgButtonOk);
+    std::string path;
+    if (ws.report.Empty()) {
+        path = AddTypedLines(ws, lines);
+        if (path.empty()) {
+            return;
         }
-        return;
+    } else {
+        if (ws.reportLock.HeldElsewhere()) {
+            // The notepad of the window that holds the report is the one kept; the user was told
+            // when the report opened here, and is told again when asking to save.
+            if (showMessage) {
+                static const std::string NotSaved = cp::Cp1250FromUtf8(
+                    "Notatnik nie został zapisany: ten raport jest otwarty w innym oknie programu !");
+                ws.host.ShowMessageBox(NotSaved, MsgKindWarning | MsgButtonOk);
+            }
+            return;
+        }
+        path = ws.report.Notepad();
+        platform::WriteFileAtomically(path, NotepadFileBytes(lines));
     }
-    const std::string path = ws.report.Notepad();
-    platform::WriteFileAtomically(path, NotepadFileBytes(lines));
     if (showMessage) {
         static const std::string Saved =
             cp::Cp1250FromUtf8("Zawartość notatnika została zapisana do pliku:\r\r");
@@ -96,29 +131,6 @@ NotepadText NotepadWithTypedLines(NotepadText fileLines, const NotepadText& type
     }
     fileLines.insert(fileLines.end(), typed.begin(), typed.end());
     return fileLines;
-}
-
-void SaveNotepadAtEnd(Workspace& ws) {
-    if (!ws.report.Empty()) {
-        SaveNotepad(ws, false);
-        return;
-    }
-    const NotepadText typed = ws.host.NotepadLines();
-    if (NotepadLineCount(typed) == 0) {
-        return;
-    }
-    const ShortText reportPath = ToShort(ws.host.ReportPathText());
-    if (LowerCaseShort(FileExtNoDot(reportPath)) != "csv" ||
-        !platform::DirectoryExists(FileDir(reportPath))) {
-        return;
-    }
-    const ReportFiles files(reportPath);
-    const std::string path = files.Notepad();
-    NotepadText lines = platform::FileExists(path) ? ReadNotepadFile(path) : NotepadText();
-    lines = NotepadWithTypedLines(std::move(lines), typed);
-    platform::WriteFileAtomically(path, NotepadFileBytes(lines));
-    ws.host.SetNotepadLines(lines);
-    ws.report = files;
 }
 
 } // namespace engine

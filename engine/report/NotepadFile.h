@@ -26,24 +26,23 @@ NotepadText NotepadFromFileBytes(std::string_view bytes);
 // Reads the notepad file of the given path. Throws FileOpenError when it cannot be read.
 NotepadText ReadNotepadFile(std::string_view cp1250Path);
 
-// Saves the notepad to the notepad file of the report on screen (ws.report), unless there is
-// none or the notepad has no line. The file is replaced as a whole through a temporary file, so a failed
-// write leaves the earlier one intact; a failure throws FileCreateError. With showMessage the
-// user is told where the notepad went. Where another window of the program holds the report,
-// nothing is written; with showMessage the user is told so.
+// Saves the notepad, unless it has no line. With a report on screen (ws.report) its notepad file
+// is replaced as a whole through a temporary file, so a failed write leaves the earlier one
+// intact; where another window of the program holds that report nothing is written, and with
+// showMessage the user is told so. With no report on screen, the lines were typed for the report
+// named in the report-path edit (the one last chosen, or typed there): they are added after the
+// lines of that report's notepad file (made when missing), never replacing them; the notepad
+// then shows the file's whole text and that report counts as the one on screen, held by this
+// window, so a second save writes the same lines once. Where another window holds that report,
+// or the edit names a report whose file cannot be written, the save fails. A path that names no
+// report (empty, not a .csv) writes nothing. A failure throws FileCreateError (or FileOpenError
+// when the file to add to cannot be read). With showMessage the user is told where the notepad
+// went.
 void SaveNotepad(Workspace& ws, bool showMessage);
 
 // The lines of a notepad file followed by lines typed while no report was on screen. An empty
 // last line of the file's lines (a file that ends with a line break) gives way to the first
 // typed line.
 NotepadText NotepadWithTypedLines(NotepadText fileLines, const NotepadText& typed);
-
-// The notepad's last save when the window ends. With a report on screen it is SaveNotepad
-// without a message. Without one, lines typed into the notepad are added after the lines of the
-// notepad file of the report named in the report-path edit (a .csv whose folder exists; the
-// file is made when missing), so they are neither dropped nor written over another report's
-// notes; that report then counts as the one on screen, so a second call writes the same text
-// again. With no such path nothing is written. A failed write throws FileCreateError.
-void SaveNotepadAtEnd(Workspace& ws);
 
 } // namespace engine

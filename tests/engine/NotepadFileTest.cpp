@@ -85,9 +85,12 @@ TEST(NotepadFile, NothingIsWrittenWithoutReportOrLines) {
     engine::Workspace ws(host);
     const std::string path = dir.File("r.not");
     host.notepad = {"text"};
-    host.reportPath = dir.File("r.csv");
-    engine::SaveNotepad(ws, true); // a path in the edit, but no report on screen
-    EXPECT_FALSE(std::filesystem::exists(path));
+    // No report on screen, and the edit names none.
+    for (const std::string& edit : {std::string(), dir.File("r.txt"), dir.File("r")}) {
+        host.reportPath = edit;
+        engine::SaveNotepad(ws, true);
+        EXPECT_TRUE(std::filesystem::is_empty(dir.Path())) << edit;
+    }
 
     WriteBytes(path, "old");
     ws.report = engine::ReportFiles(dir.File("r.csv"));
@@ -99,6 +102,30 @@ TEST(NotepadFile, NothingIsWrittenWithoutReportOrLines) {
     EXPECT_TRUE(host.boxes.empty());
 }
 
+// With no report on screen the notepad holds lines typed for the report in the edit: a save
+// adds them after that report's notes and tells where; the notepad then shows those notes whole,
+// so saving again writes every line once.
+TEST(NotepadFile, TypedLinesAreAddedToTheNotesOfTheReportInTheEdit) {
+    TempDir dir;
+    RecordingHost host;
+    engine::Workspace ws(host);
+    const std::string path = dir.File("r.not");
+    WriteBytes(path, "stare\r\n");
+    host.reportPath = dir.File("r.csv");
+    host.notepad = {"nowe"};
+    engine::SaveNotepad(ws, true);
+    EXPECT_EQ(ReadBytes(path), "stare\r\nnowe");
+    EXPECT_EQ(host.notepad, (NotepadText{"stare", "nowe"}));
+    host.notepad.push_back("dalsze");
+    engine::SaveNotepad(ws, true);
+    EXPECT_EQ(ReadBytes(path), "stare\r\nnowe\r\ndalsze");
+    ASSERT_EQ(host.boxes.size(), 2u);
+    for (const auto& box : host.boxes) {
+        EXPECT_EQ(box.text, cp::Cp1250FromUtf8("Zawartość notatnika została zapisana do pliku:\r\r") + path);
+    }
+    EXPECT_TRUE(ws.report == engine::ReportFiles(dir.File("r.csv")));
+}
+
 TEST(NotepadFile, AFileThatCannotBeWrittenFailsAndKeepsTheOldOne) {
     TempDir dir;
     RecordingHost host;
@@ -107,6 +134,12 @@ TEST(NotepadFile, AFileThatCannotBeWrittenFailsAndKeepsTheOldOne) {
 
     ws.report = engine::ReportFiles(dir.File("missing-folder/r.csv"));
     EXPECT_THROW(engine::SaveNotepad(ws, true), FileCreateError);
+    // Lines typed for a report chosen but not analysed: the same, and the notepad keeps them.
+    ws.report = {};
+    host.reportPath = dir.File("missing-folder/r.csv");
+    EXPECT_THROW(engine::SaveNotepad(ws, true), FileCreateError);
+    EXPECT_EQ(host.notepad, NotepadText{"new"});
+    EXPECT_TRUE(ws.report.Empty());
 
     ws.report = engine::ReportFiles(dir.File("r.csv"));
     const std::string path = dir.File("r.not");

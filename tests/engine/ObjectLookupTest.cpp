@@ -59,7 +59,7 @@ struct Fixture {
 
     Fixture() {
         host.reportPath = dir.File("obreb.csv");
-        ws.report = engine::ReportFiles(host.reportPath);
+        ws.ShowAnalysedReport(engine::ReportFiles(host.reportPath));
     }
     void Write(const ListingBuilder& listing) {
         testing_support::WriteBytes(dir.File("obreb.txt"), listing.text);

@@ -60,7 +60,7 @@ struct Fixture {
     StopHost host;
     engine::Workspace ws{host};
     explicit Fixture(const std::string& listing = SampleListing) {
-        ws.report = engine::ReportFiles(dir.File("obreb.csv"));
+        ws.ShowAnalysedReport(engine::ReportFiles(dir.File("obreb.csv")));
         testing_support::WriteBytes(dir.File("obreb.txt"), listing);
     }
     std::vector<std::string> Search(const std::string& phrase) {
@@ -111,7 +111,7 @@ TEST(PhraseSearch, SecondSearchAppendsAndCountsAllHitRows) {
 
 TEST(PhraseSearch, NothingHappensWithoutListing) {
     Fixture f;
-    f.ws.report = engine::ReportFiles(f.dir.File("other.csv"));
+    f.ws.ShowAnalysedReport(engine::ReportFiles(f.dir.File("other.csv")));
     f.host.stopFlag = 1;
     EXPECT_EQ(f.Search("linia"), std::vector<std::string>{"||"});
     EXPECT_EQ(f.host.pumps, 1);
@@ -176,7 +176,7 @@ void ReplaceFile(const std::string& path, const std::string& bytes) {
 TEST(PhraseSearch, EarlierHitsKeepTheirTextsAfterAnotherListingIsSearched) {
     Fixture f;
     f.Search("x:member");
-    f.ws.report = engine::ReportFiles(f.dir.File("inny.csv"));
+    f.ws.ShowAnalysedReport(engine::ReportFiles(f.dir.File("inny.csv")));
     testing_support::WriteBytes(f.dir.File("inny.txt"), "linia 7 [I3-T10] x:member of another file\r\n");
     f.Search("x:member");
     // The first listing is gone from under its name: its hits still read the file they came from.

@@ -2,6 +2,7 @@
 // Two windows of the program on one report: the one that showed it first keeps its check marks
 // and notepad; the other says so and writes nothing of the report, in the same process and in
 // another one, until the first lets the report go.
+#include "common/core/Errors.h"
 #include "common/core/MsgFlags.h"
 #include "common/core/Platform.h"
 #include "engine/AnalysisDriver.h"
@@ -125,7 +126,7 @@ TEST(SecondWindow, KeepsTheFirstWindowsMarksAndNotes) {
     engine::SaveNotepad(b.ws, true);
     EXPECT_EQ(b.Boxes(), std::vector<std::string>{U("Notatnik nie został zapisany: ten raport jest otwarty w "
                                                     "innym oknie programu !")});
-    engine::SaveNotepadAtEnd(b.ws);
+    engine::SaveNotepad(b.ws, false);
     EXPECT_EQ(f.Read("r.spr"), "1\r\n3\r\n5\r\n");
     EXPECT_EQ(f.Read("r.not"), "notatki okna A");
     EXPECT_EQ(f.Names(), files); // no backup, no lock file, no temporary file
@@ -172,12 +173,40 @@ TEST(SecondWindow, AnalysesNothingWithoutACompleteEarlierAnalysis) {
     EXPECT_EQ(b.Boxes(), std::vector<std::string>{OpenElsewhereNoAnalysis()});
     EXPECT_EQ(b.ws.Br_CSV.RowCount(), 2);
     b.host.notepad = {"B"};
-    engine::SaveNotepadAtEnd(b.ws);
+    engine::SaveNotepad(b.ws, false);
     std::vector<std::string> after;
     for (const std::string& name : f.Names()) {
         after.push_back(name + ": " + f.Read(name));
     }
     EXPECT_EQ(after, before);
+}
+
+// Notes typed in a window with no report on screen ("Plik" -> the report -> Nie) for a report
+// that another window holds: the save fails, so "Plik" and the close keep them in the notepad,
+// and nothing of the other window's is written; once that window lets the report go, they are
+// added after its notes.
+TEST(SecondWindow, NotesTypedForAReportHeldElsewhereAreNotWritten) {
+    Folder f;
+    Window a;
+    a.Analyse(f.Path("r.csv"));
+    a.host.notepad = {"notatki okna A"};
+    engine::SaveNotepad(a.ws, false);
+
+    Window b;
+    b.host.reportPath = f.Path("r.csv");
+    b.host.notepad = {"wpisane w B"};
+    EXPECT_THROW(engine::SaveNotepad(b.ws, true), FileCreateError);
+    EXPECT_EQ(f.Read("r.not"), "notatki okna A");
+    EXPECT_EQ(b.host.notepad, std::vector<std::string>{"wpisane w B"});
+    EXPECT_TRUE(b.ws.report.Empty());
+    EXPECT_TRUE(b.host.boxes.empty());
+
+    a.ws.LeaveReport();
+    engine::SaveNotepad(b.ws, false);
+    EXPECT_EQ(f.Read("r.not"), "notatki okna A\r\nwpisane w B");
+    // B holds the report now: A's next save of it writes nothing.
+    a.Analyse(f.Path("r.csv"), {MsgResultYes});
+    EXPECT_EQ(a.Boxes(), std::vector<std::string>{OpenElsewhere()});
 }
 
 // Another process of the program, killed when the test leaves it.

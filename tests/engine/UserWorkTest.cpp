@@ -186,7 +186,7 @@ TEST(UserWork, AFreshAnalysisMovesMarksAndNotesToBackups) {
         f.AddReport("r.csv", "r.gml");
         f.Analyse("r.csv");
         f.host.notepad = {"w oknie"};
-        f.ws.report = {}; // the notepad in the window belongs to no report
+        f.ws.LeaveReport(); // the notepad in the window belongs to no report
         f.Put(c.before);
         if (c.readOnly) {
             for (const char* name : {"r.spr", "r.not"}) {
@@ -349,10 +349,12 @@ TEST(UserWork, TheNotepadBelongsToOneReport) {
 
 // Notes typed while no report is on screen (a report chosen, its analysis declined) are never
 // dropped and never replace a report's notes: an analysis puts them after the notes it loads,
-// and the end of the window adds them to the notes of the report named in FPlik. The end's
-// save runs twice (close, then the end of the run), as the window does.
+// and a save (the end of the window, "Plik", Ctrl+S) adds them to the notes of the report named
+// in FPlik. The save runs twice (close, then the end of the run, as the window does; or two
+// Ctrl+S): the second writes the same notes again. A report whose folder is gone fails loudly,
+// and the notes stay in the notepad.
 TEST(UserWork, NotesTypedWithNoReportOnScreenAreKept) {
-    enum class Action { AnalyseReuse, AnalyseFresh, End };
+    enum class Action { AnalyseReuse, AnalyseFresh, End, EndFails };
     struct Case {
         const char* name;
         std::string before; // r.not before, or kMissing
@@ -389,7 +391,7 @@ TEST(UserWork, NotesTypedWithNoReportOnScreenAreKept) {
         {"end makes the notes file", kMissing, Action::End, "r.csv", {{"r.not", "wpisane"}}, {"wpisane"}},
         {"end, folder missing",
          "stare",
-         Action::End,
+         Action::EndFails,
          "brak/r.csv",
          {{"r.not", "stare"}, {"brak", kMissing}},
          {"wpisane"}},
@@ -401,7 +403,7 @@ TEST(UserWork, NotesTypedWithNoReportOnScreenAreKept) {
         Folder f;
         f.AddReport("r.csv", "r.gml");
         f.Analyse("r.csv");
-        f.ws.report = {}; // another report chosen, its analysis declined
+        f.ws.LeaveReport(); // another report chosen, its analysis declined
         if (c.before != kMissing) {
             f.Put({{"r.not", c.before}});
         }
@@ -414,11 +416,17 @@ TEST(UserWork, NotesTypedWithNoReportOnScreenAreKept) {
             f.Analyse("r.csv", {MsgResultNo});
             break;
         case Action::End:
+        case Action::EndFails:
             f.host.reportPath = c.path.empty() ? std::string() : f.Path(c.path);
             break;
         }
-        engine::SaveNotepadAtEnd(f.ws);
-        engine::SaveNotepadAtEnd(f.ws);
+        for (int save = 0; save < 2; ++save) {
+            if (c.action == Action::EndFails) {
+                EXPECT_THROW(engine::SaveNotepad(f.ws, false), FileCreateError);
+            } else {
+                engine::SaveNotepad(f.ws, false);
+            }
+        }
         for (const auto& [name, bytes] : c.after) {
             EXPECT_EQ(f.Read(name), bytes) << name;
         }

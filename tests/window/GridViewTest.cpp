@@ -437,7 +437,7 @@ void GridViewTest::HitNumberColumnWidensToItsNumbers() {
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     w.FPlik->setText(dir.filePath(QStringLiteral("obreb.csv")));
-    w.Workspace().report = engine::ReportFiles(window::ToCp1250(w.FPlik->text()));
+    w.Workspace().ShowAnalysedReport(engine::ReportFiles(window::ToCp1250(w.FPlik->text())));
     w.AOP1->SetActivePage(w.AOP1_Szukaj);
     window::GridView* view = w.Br_Szukaj;
     const int total = view->ColumnWidth(0) + view->ColumnWidth(2);

@@ -42,8 +42,8 @@ struct Fixture {
 // The window as an analysis of the report leaves it: the path in FPlik and the report on screen.
 inline void ShowReport(window::TF_GML_E_Kavel& w, const QString& path) {
     w.FPlik->setText(path);
-    w.Workspace().report =
-        path.isEmpty() ? engine::ReportFiles() : engine::ReportFiles(window::ToCp1250(path));
+    w.Workspace().ShowAnalysedReport(path.isEmpty() ? engine::ReportFiles()
+                                                    : engine::ReportFiles(window::ToCp1250(path)));
 }
 
 inline QByteArray ReadAll(const QString& path) {

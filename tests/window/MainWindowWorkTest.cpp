@@ -10,6 +10,7 @@
 #include "window/Pager.h"
 #include "window/Text.h"
 
+#include "../engine/ReadOnlyFolder.h"
 #include "MainWindowFixture.h"
 
 #include <QDir>
@@ -26,6 +27,7 @@
 #include <QTest>
 #include <QTimer>
 #include <memory>
+#include <optional>
 
 using window::TF_GML_E_Kavel;
 using namespace testing_support;
@@ -35,6 +37,7 @@ class MainWindowWorkTest : public QObject {
 private slots:
     void NotepadAtClose_data();
     void NotepadAtClose();
+    void CloseCancelledWhenNotepadCannotBeWritten_data();
     void CloseCancelledWhenNotepadCannotBeWritten();
     void NotesWithoutReportAtClose_data();
     void NotesWithoutReportAtClose();
@@ -42,6 +45,10 @@ private slots:
     void PathOutsideCodePage1250IsRefused();
     void OpeningReport_data();
     void OpeningReport();
+    void NotesTypedForAChosenReport_data();
+    void NotesTypedForAChosenReport();
+    void SavingNotesTypedForAChosenReport_data();
+    void SavingNotesTypedForAChosenReport();
     void WorkingFolderGoneMeanwhile();
     void AnalysisThroughTheWindow();
     void OperationGuard();
@@ -89,17 +96,19 @@ void MainWindowWorkTest::NotepadAtClose() {
 }
 
 // A report chosen but not analysed: the typed notes go after the notes of the report in FPlik;
-// when they cannot be written the user is told, and the window still closes.
+// when they cannot be written the close is refused with the box that says how to keep them, and
+// once the notepad is emptied the window closes.
 void MainWindowWorkTest::NotesWithoutReportAtClose_data() {
     QTest::addColumn<bool>("notesIsFolder");
     QTest::addColumn<QByteArray>("file");
-    QTest::addColumn<bool>("told");
+    QTest::addColumn<bool>("refused");
     QTest::newRow("added to the notes") << false << QByteArray("stare\r\nnowe") << false;
     QTest::newRow("notes cannot be written") << true << QByteArray("<missing>") << true;
 }
 
 void MainWindowWorkTest::NotesWithoutReportAtClose() {
     QFETCH(bool, notesIsFolder);
+    QFETCH(bool, refused);
     QTemporaryDir dir;
     const QString notes = dir.filePath(QStringLiteral("raport.not"));
     if (notesIsFolder) {
@@ -112,40 +121,81 @@ void MainWindowWorkTest::NotesWithoutReportAtClose() {
     Fixture f;
     TF_GML_E_Kavel& w = *f.w;
     QSignalSpy closed(&w, &TF_GML_E_Kavel::Closed);
+    bool firstClose = false;
     QTimer::singleShot(0, &w, [&] {
         w.FPlik->setText(dir.filePath(QStringLiteral("raport.csv"))); // no report on screen
         w.Memo2->setPlainText(QStringLiteral("nowe"));
-        w.close();
+        firstClose = w.close();
+        if (!firstClose) {
+            QCOMPARE(w.Memo2->toPlainText(), QStringLiteral("nowe"));
+            w.Memo2->clear();
+            w.close();
+        }
     });
     w.RunWindow(true, QStringLiteral("T"));
     QCOMPARE(closed.count(), 1);
+    QCOMPARE(!firstClose, refused);
     QTEST(ReadAll(notes), "file");
-    QTEST(!f.boxes.isEmpty(), "told");
-    for (const Box& box : f.boxes) {
-        QCOMPARE(box.flags, std::uint16_t(MsgKindError | MsgButtonOk));
+    QCOMPARE(f.boxes.size(), refused ? 1 : 0);
+    if (refused) {
+        QCOMPARE(f.boxes[0].flags, std::uint16_t(MsgKindError | MsgButtonOk));
+        QVERIFY(f.boxes[0].text.contains(notes));
     }
 }
 
+// The report's folder deleted or made read-only while the window is open: the close is refused
+// with a box that says the notes were not saved, where the program tried to write them, and how
+// to close all the same; the notes are put in front, and once the notepad is empty the window
+// closes.
+void MainWindowWorkTest::CloseCancelledWhenNotepadCannotBeWritten_data() {
+    QTest::addColumn<bool>("readOnly");
+    QTest::newRow("folder deleted") << false;
+    QTest::newRow("folder made read-only") << true;
+}
+
 void MainWindowWorkTest::CloseCancelledWhenNotepadCannotBeWritten() {
+    QFETCH(bool, readOnly);
     QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("raporty"));
+    QVERIFY(QDir().mkpath(folder));
     Fixture f;
     TF_GML_E_Kavel& w = *f.w;
     f.Show();
-    ShowReport(w, dir.filePath(QStringLiteral("brak/raport.csv")));
+    ShowReport(w, folder + QStringLiteral("/raport.csv"));
     w.Workspace().VT_Linia_Poz.Open();
     w.Memo2->setPlainText(QStringLiteral("notatka"));
+    std::optional<testing_support::ReadOnlyFolder> locked;
+    if (readOnly) {
+        locked.emplace(folder.toStdString());
+        if (!locked->Holds()) {
+            QSKIP("the file system ignores a read-only folder here");
+        }
+    } else {
+        QVERIFY(QDir(folder).removeRecursively());
+    }
     QSignalSpy closed(&w, &TF_GML_E_Kavel::Closed);
     QVERIFY(!w.close());
     QCOMPARE(closed.count(), 0);
     QVERIFY(w.isVisible());
     QCOMPARE(f.boxes.size(), 1);
     QCOMPARE(f.boxes[0].flags, std::uint16_t(MsgKindError | MsgButtonOk));
+    const QString& text = f.boxes[0].text;
+    QVERIFY2(text.startsWith(
+                 QStringLiteral("Notatki nie zostały zapisane, dlatego program nie został zamknięty.")),
+             qPrintable(text));
+    QVERIFY2(text.contains(folder + QStringLiteral("/raport.not")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("można zaznaczyć i skopiować")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("gdy notatnik będzie pusty")), qPrintable(text));
+    // The notes are in front, whole, to be selected and copied.
+    QCOMPARE(w.AOP1->ActivePage(), static_cast<QWidget*>(w.AOP1_Notatnik));
+    QCOMPARE(w.Memo2->toPlainText(), QStringLiteral("notatka"));
     // The window goes on working: the range table is still open for look-ups.
     QVERIFY(w.Workspace().VT_Linia_Poz.Active());
     // Once the notepad is empty the window closes.
     w.Memo2->clear();
     QVERIFY(w.close());
     QCOMPARE(closed.count(), 1);
+    QCOMPARE(f.boxes.size(), 1);
 }
 
 // A report path that code page 1250 cannot hold, chosen in the dialog or typed and analysed:
@@ -254,6 +304,121 @@ void MainWindowWorkTest::OpeningReport() {
     // The search grid and the phrase belong to no report.
     QCOMPARE(w.Workspace().Br_Szukaj.RowCount(), 5);
     QCOMPARE(w.FFraza->text(), QStringLiteral("fraza"));
+}
+
+// Notes typed after "Plik" -> a report -> Nie belong to that report: the next "Plik" adds them
+// to its notes, whichever report is chosen then (or none), and never replaces what the file held.
+void MainWindowWorkTest::NotesTypedForAChosenReport_data() {
+    QTest::addColumn<QString>("next");  // chosen by the second "Plik" ("" cancels)
+    QTest::addColumn<QString>("shown"); // the notepad afterwards
+    QTest::newRow("another report") << "c.csv"
+                                    << "";
+    QTest::newRow("the same report") << "b.csv"
+                                     << "";
+    QTest::newRow("cancelled") << ""
+                               << "stare b\nnowa 1\nnowa 2";
+}
+
+void MainWindowWorkTest::NotesTypedForAChosenReport() {
+    QFETCH(QString, next);
+    QTemporaryDir dir;
+    QFile old(dir.filePath(QStringLiteral("b.not")));
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("stare b\r\n");
+    old.close();
+    Fixture f;
+    TF_GML_E_Kavel& w = *f.w;
+    f.Show();
+    ShowReport(w, dir.filePath(QStringLiteral("a.csv")));
+    w.Memo2->setPlainText(QStringLiteral("notatka a"));
+    QString chosen = dir.filePath(QStringLiteral("b.csv"));
+    w.SetReportDialog([&](const window::ReportDialogSettings&) { return chosen; });
+    f.answers = {MsgResultNo};
+    w.FOtworz_CSV->click();
+    QCOMPARE(ReadAll(dir.filePath(QStringLiteral("a.not"))), QByteArray("notatka a"));
+    QCOMPARE(w.Memo2->toPlainText(), QString());
+
+    w.Memo2->setPlainText(QStringLiteral("nowa 1\nnowa 2"));
+    chosen = next.isEmpty() ? QString() : dir.filePath(next);
+    f.answers = {MsgResultNo};
+    w.FOtworz_CSV->click();
+    QCOMPARE(ReadAll(dir.filePath(QStringLiteral("b.not"))), QByteArray("stare b\r\nnowa 1\r\nnowa 2"));
+    QTEST(w.Memo2->toPlainText(), "shown");
+    QCOMPARE(ReadAll(dir.filePath(QStringLiteral("a.not"))), QByteArray("notatka a"));
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("c.not"))));
+
+    // Typed for that report again and closed: added once more, nothing twice.
+    w.Memo2->appendPlainText(QStringLiteral("trzecia"));
+    QVERIFY(w.close());
+    const QByteArray last = next == QStringLiteral("c.csv") ? QByteArray("c.not") : QByteArray("b.not");
+    QCOMPARE(ReadAll(dir.filePath(QString::fromLatin1(last))),
+             next == QStringLiteral("c.csv") ? QByteArray("trzecia")
+                                             : QByteArray("stare b\r\nnowa 1\r\nnowa 2\r\ntrzecia"));
+    for (const Box& box : f.boxes) {
+        QCOMPARE(box.text, QStringLiteral("Czy uruchomić analizę ?"));
+    }
+}
+
+// Ctrl+S and the save button after "Plik" -> a report -> Nie (or a path typed and not analysed):
+// the notes go to that report with the confirmation; saving again writes each line once.
+void MainWindowWorkTest::SavingNotesTypedForAChosenReport_data() {
+    QTest::addColumn<bool>("button");
+    QTest::addColumn<bool>("typedPath");
+    QTest::newRow("Ctrl+S") << false << false;
+    QTest::newRow("the save button") << true << false;
+    QTest::newRow("Ctrl+S, path typed") << false << true;
+}
+
+void MainWindowWorkTest::SavingNotesTypedForAChosenReport() {
+    QFETCH(bool, button);
+    QFETCH(bool, typedPath);
+    QTemporaryDir dir;
+    const QString notes = dir.filePath(QStringLiteral("b.not"));
+    QFile old(notes);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("stare");
+    old.close();
+    Fixture f;
+    TF_GML_E_Kavel& w = *f.w;
+    f.Show();
+    if (typedPath) {
+        w.FPlik->setText(dir.filePath(QStringLiteral("b.csv")));
+    } else {
+        w.SetReportDialog(
+            [&](const window::ReportDialogSettings&) { return dir.filePath(QStringLiteral("b.csv")); });
+        f.answers = {MsgResultNo};
+        w.FOtworz_CSV->click();
+        f.boxes.clear();
+    }
+    const auto save = [&] {
+        if (button) {
+            w.FZapisz->click();
+        } else {
+            w.Memo2->setFocus();
+            QTest::keyClick(w.Memo2, Qt::Key_S, Qt::ControlModifier);
+        }
+    };
+    w.Memo2->setPlainText(QStringLiteral("pierwsza"));
+    save();
+    QCOMPARE(ReadAll(notes), QByteArray("stare\r\npierwsza"));
+    QCOMPARE(w.Memo2->toPlainText(), QStringLiteral("stare\npierwsza"));
+    w.Memo2->appendPlainText(QStringLiteral("druga"));
+    save();
+    save();
+    QCOMPARE(ReadAll(notes), QByteArray("stare\r\npierwsza\r\ndruga"));
+    QCOMPARE(f.boxes.size(), 3);
+    for (const Box& box : f.boxes) {
+        QCOMPARE(box.text, QStringLiteral("Zawartość notatnika została zapisana do pliku:\r\r") + notes);
+        QCOMPARE(box.flags, std::uint16_t(MsgKindInformation | MsgButtonOk));
+    }
+    // Choosing another report keeps them so, and the close writes nothing twice.
+    w.SetReportDialog(
+        [&](const window::ReportDialogSettings&) { return dir.filePath(QStringLiteral("c.csv")); });
+    f.answers = {MsgResultNo};
+    w.FOtworz_CSV->click();
+    QVERIFY(w.close());
+    QCOMPARE(ReadAll(notes), QByteArray("stare\r\npierwsza\r\ndruga"));
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("c.not"))));
 }
 
 // The road of a report: "Plik", the dialog, TAK; then "Analiza" again, reusing the files.

@@ -123,7 +123,7 @@ struct Analysed : Fixture {
         }
         listing.close();
         w->FPlik->setText(dir.filePath(QStringLiteral("obreb.csv")));
-        w->Workspace().report = engine::ReportFiles(window::ToCp1250(w->FPlik->text()));
+        w->Workspace().ShowAnalysedReport(engine::ReportFiles(window::ToCp1250(w->FPlik->text())));
         engine::BuildObjectRangeTable(w->Workspace(), w->Workspace().report.Base());
     }
     // Column `col` of the rows of an object grid, joined with "|".
@@ -482,6 +482,19 @@ void NavigationTest::SearchHitToItsObject() {
     QCOMPARE(f.w->Memo1->toPlainText(), QString());
     f.DoubleClick(f.w->Br_Szukaj, 2, 1);
     QCOMPARE(f.Column(ws.Br_GML, 1), QString());
+
+    // Another report chosen and not analysed: the hits stay, and each still opens its object
+    // from the listing it was found in.
+    f.w->SetReportDialog(
+        [&f](const window::ReportDialogSettings&) { return f.dir.filePath(QStringLiteral("inny.csv")); });
+    f.w->FOtworz_CSV->click();
+    QCOMPARE(f.boxes, QStringList{QStringLiteral("Czy uruchomić analizę ?")});
+    QVERIFY(ws.report.Empty());
+    QCOMPARE(ws.Br_Szukaj.RowCount(), 3);
+    f.DoubleClick(f.w->Br_Szukaj, 1, 2);
+    QCOMPARE(f.Column(ws.Br_GML, 1), QStringLiteral("8|9|9|10|10|10|11|12|"));
+    QCOMPARE(f.Column(ws.Br_GML, 0), QStringLiteral("|||=|=|=|||"));
+    QCOMPARE(f.boxes.size(), 1);
 }
 
 // Br_CSV has a current row from the moment it is filled, and a click on a row's check box makes

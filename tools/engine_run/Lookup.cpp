@@ -44,7 +44,7 @@ int RunLookup(Context& context) {
 
     engine::ConsoleHost host(report);
     engine::Workspace ws(host);
-    ws.report = engine::ReportFiles(report); // as an analysis of it would have left it
+    ws.ShowAnalysedReport(engine::ReportFiles(report)); // as an analysis of it would have left it
 
     // The range table as an analysis left it: its file, or else built anew from the listing.
     context.Stage("range table");

@@ -31,7 +31,7 @@ int RunSearch(Context& context) {
     }
     engine::ConsoleHost host(report, cp::Cp1250FromUtf8(args[1]));
     engine::Workspace ws(host);
-    ws.report = files; // as an analysis of it would have left it
+    ws.ShowAnalysedReport(files); // as an analysis of it would have left it
     context.Stage("search");
     engine::FSzukajClick(ws);
     context.EndStage();
