@@ -59,6 +59,7 @@ struct DriverTexts {
     std::string openElsewhereNoAnalysis = cp::Cp1250FromUtf8(
         "Ten raport jest otwarty w innym oknie programu, a pliki jego analizy nie są kompletne "
         "!\r\rNową analizę można uruchomić tylko w tamtym oknie.\r\rOperacja anulowana !");
+    std::string failed = cp::Cp1250FromUtf8("Analiza przerwana z powodu błędu.");
 };
 
 const DriverTexts& Texts() {
@@ -439,6 +440,8 @@ void FAnalizaClick(Workspace& ws) {
         }
     } catch (...) {
         try {
+            // The memo's last line must not say that work is still going on.
+            host.InfoAddLine(t.failed);
             keepTyped(false);
         } catch (const std::exception&) {
             // The first error is the one the user sees; the typed lines stay in the notepad.

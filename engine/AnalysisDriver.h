@@ -19,7 +19,8 @@ namespace engine {
 // VT_Linia_Poz, VT_CSV, Br_CSV, the check marks and the notepad loaded and the timing lines in
 // Memo1. A listing stopped by the user is said so in Memo1 and leaves no range-table file, so
 // that it is never taken for a complete analysis. An error of a stage ends the command with the
-// exception; files are closed, what was done stays.
+// exception, once Memo1 has its last line saying that the analysis stopped on an error; files
+// are closed, what was done stays.
 void FAnalizaClick(Workspace& ws);
 
 } // namespace engine

@@ -283,10 +283,11 @@ TEST(FAnalizaClick, AMalformedGmlEndsTheCommandWithItsError) {
     WriteBytes(a.base + ".not", "notatka");
     WriteBytes(a.base + ".gml", "<?xml version=\"1.0\"?>\n<a>\n  <b>\n  </c>\n</a>\n");
     EXPECT_THROW(a.Run(), AppError);
-    EXPECT_EQ(Patterns(a.host.info), (std::vector<std::string>{"Początek: <moment>",
-                                                               "Kopia zapasowa poprzedniego notatnika: " +
-                                                                   cp::Utf8FromCp1250(a.base) + ".not.bak",
-                                                               "Odczyt pliku GML ... czekaj"}));
+    EXPECT_EQ(Patterns(a.host.info),
+              (std::vector<std::string>{
+                  "Początek: <moment>",
+                  "Kopia zapasowa poprzedniego notatnika: " + cp::Utf8FromCp1250(a.base) + ".not.bak",
+                  "Odczyt pliku GML ... czekaj", "Analiza przerwana z powodu błędu."}));
     EXPECT_FALSE(fs::exists(a.base + ".not")); // what was moved aside stays there
     EXPECT_EQ(ReadBytes(a.base + ".not.bak"), "notatka");
     EXPECT_TRUE(fs::exists(a.base + ".txt")); // the partial listing stays
@@ -307,7 +308,10 @@ TEST(FAnalizaClick, ACorruptCacheEndsTheReusedAnalysisWithTheDefaultCursor) {
     a.host.answers = {MsgResultYes};
     EXPECT_THROW(a.Run(), AppError);
     EXPECT_EQ(a.host.cursors.back(), engine::CursorShape::Default);
-    EXPECT_EQ(Patterns(a.host.info).back(), "Odczyt raportu błędów ... czekaj");
+    const std::vector<std::string> info = Patterns(a.host.info);
+    ASSERT_GE(info.size(), 2u);
+    EXPECT_EQ(info[info.size() - 2], "Odczyt raportu błędów ... czekaj");
+    EXPECT_EQ(info.back(), "Analiza przerwana z powodu błędu.");
 }
 
 TEST(TimeTexts, PolishDefaultForms) {

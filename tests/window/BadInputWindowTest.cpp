@@ -145,8 +145,13 @@ void BadInputWindowTest::RunCase(const Case& c) {
     if (c.rows >= 0) {
         QVERIFY2(w->Br_CSV->model()->rowCount() == c.rows, c.name);
     }
-    // The window goes on working.
+    // The window goes on working. Nothing on screen says that work is still going on: an
+    // analysis ended by an error says so in the memo's last line.
     QVERIFY2(w->isVisible() && w->FAnaliza->isEnabled() && !w->OperationRunning(), c.name);
+    const QString memo = w->Memo1->toPlainText();
+    QVERIFY2(!memo.endsWith(QStringLiteral("czekaj")), qPrintable(name + QStringLiteral(": ") + memo));
+    QVERIFY2(memo.endsWith(QStringLiteral("\nAnaliza przerwana z powodu błędu.")) == (c.flags == kError),
+             qPrintable(name + QStringLiteral(": ") + memo));
 
     // The window's notepad belongs to the report of the earlier analysis, when there is one,
     // and is saved to it before the analysis; the window then shows the same text. Typed with no
