@@ -10,6 +10,7 @@
 #include "engine/TimeTexts.h"
 #include "engine/find/ObjectRangeTable.h"
 #include "engine/listing/AnnotatedListing.h"
+#include "engine/listing/ListingLine.h"
 #include "engine/report/NotepadFile.h"
 #include "engine/report/ReportFiles.h"
 #include "engine/report/ReportReader.h"
@@ -178,7 +179,7 @@ EarlierAnalysis FindEarlierAnalysis(const ReportFiles& files) {
     return earlier;
 }
 
-// The GML line of the last token in the listing ("linia N ..."), 0 when there is none.
+// The GML line of the last token line in the listing, 0 when there is none.
 GmlLine LastListedLine(const std::string& listingPath) {
     const auto size = platform::StampOf(listingPath);
     for (std::int64_t tailSize = std::int64_t{64} * 1024; size; tailSize *= 4) {
@@ -187,11 +188,12 @@ GmlLine LastListedLine(const std::string& listingPath) {
             return 0;
         }
         const std::string_view text = *tail;
-        for (std::size_t at = text.rfind("linia "); at != std::string_view::npos;
-             at = at == 0 ? std::string_view::npos : text.rfind("linia ", at - 1)) {
+        for (std::size_t at = text.rfind(ListingLinePrefix); at != std::string_view::npos;
+             at = at == 0 ? std::string_view::npos : text.rfind(ListingLinePrefix, at - 1)) {
             const bool lineStart = at > 0 ? text[at - 1] == '\n' : tailSize >= size->size;
             GmlLine line = 0;
-            const auto [ptr, ec] = std::from_chars(text.data() + at + 6, text.data() + text.size(), line);
+            const auto [ptr, ec] =
+                std::from_chars(text.data() + at + ListingLinePrefix.size(), text.data() + text.size(), line);
             if (lineStart && ec == std::errc() && ptr < text.data() + text.size() && *ptr == ' ') {
                 return line;
             }

@@ -5,7 +5,7 @@
 // the cells by the same names, so the two cannot drift apart.
 #pragma once
 
-#include "engine/xml/TokenKind.h"
+#include "engine/listing/ListingLine.h"
 
 #include <string_view>
 
@@ -47,13 +47,6 @@ inline constexpr std::string_view NotVerifiedMark = "-";
 // a link, and from a search hit.
 inline constexpr std::string_view TargetMark = "!";
 inline constexpr std::string_view FoundMark = "=";
-
-// The two-digit code of a token kind in a listing line's tag: the kind plus one, 99 beyond the
-// known kinds.
-constexpr int TokenKindCode(TokenKind kind) {
-    const int k = static_cast<int>(kind);
-    return k > static_cast<int>(TokenKind::tkDocType) ? 99 : k + 1;
-}
 
 // The end of the tag of a line of one token kind, "T" + code + "]": what the colour rules look
 // for in column "Tag".

@@ -9,6 +9,7 @@
 #include "engine/GridVocabulary.h"
 #include "engine/find/ObjectRangeIndex.h"
 #include "engine/find/ObjectRangeTable.h"
+#include "engine/listing/ListingLine.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -50,15 +51,12 @@ std::string ReadBlock(const ShortText& listing, std::int64_t begin, std::int64_t
 
 // Writes the row of one token line (already cut to its examined length) into row r.
 void FillRow(StringGrid& grid, int r, std::string line, std::int32_t n, GmlLine lineNo, std::uint8_t origin) {
-    const std::size_t tagStart = line.find("[I");
-    std::int64_t depth = 0;
-    if (tagStart != std::string::npos) {
-        const std::size_t dash = line.find("-T", tagStart + 2);
-        if (dash != std::string::npos) {
-            depth = StrToIntShort(std::string_view(line).substr(tagStart + 2, dash - tagStart - 2));
-        }
-    }
-    const std::size_t tagEnd = line.find("] ");
+    const LineTagSpan tag = FindLineTag(line);
+    const std::size_t tagStart = tag.start;
+    const std::size_t tagEnd = tag.close;
+    // No depth (no kind mark after the depth mark) reads as 0.
+    const std::int64_t depth =
+        tagStart != std::string::npos ? StrToIntShort(TagDepthText(line, tagStart)) : 0;
     if (tagEnd != std::string::npos) {
         line.insert(tagEnd + 2,
                     RepeatChar(' ', static_cast<std::int32_t>(std::clamp<std::int64_t>(2 * depth, 0, 255))));
@@ -80,8 +78,8 @@ void FillRow(StringGrid& grid, int r, std::string line, std::int32_t n, GmlLine 
         }
         grid.SetCell(ObjectColumn::Text, r, std::string_view(line).substr(tagEnd + 1));
     } else {
-        // A line with "linia " but no tag: the text after its number.
-        const std::size_t blank = line.find(' ', 6);
+        // A line with the prefix but no tag: the text after its number.
+        const std::size_t blank = line.find(' ', ListingLinePrefix.size());
         grid.SetCell(ObjectColumn::Text, r,
                      blank == std::string::npos ? std::string_view() : std::string_view(line).substr(blank));
     }
@@ -234,11 +232,10 @@ void FillObjectRows(StringGrid& grid, std::string_view block, bool truncated, co
         const std::size_t end = crlf == std::string::npos ? block.size() : crlf;
         const std::string_view line = block.substr(pos, std::min(end - pos, MaxLineLength));
         pos = crlf == std::string::npos ? block.size() : crlf + 2;
-        if (line.substr(0, 6) != "linia ") {
+        if (!line.starts_with(ListingLinePrefix)) {
             continue;
         }
-        const std::string_view number = line.substr(6, line.find(' ', 6) - 6);
-        const std::int32_t n = StrToIntShort(Trimmed(number));
+        const std::int32_t n = StrToIntShort(Trimmed(ListingLineNumber(line)));
         if (n < range.first) {
             continue;
         }

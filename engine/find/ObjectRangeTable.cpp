@@ -5,6 +5,7 @@
 #include "common/core/File.h"
 #include "common/core/PrMisc.h"
 #include "engine/Workspace.h"
+#include "engine/listing/ListingLine.h"
 #include "engine/report/ReportFiles.h"
 
 #include <cstring>
@@ -25,6 +26,16 @@ constexpr unsigned TagStart = 1;   // "[I2-T05]": a member's start tag
 constexpr unsigned TagClose = 2;   // "[I2-T09]": a member's closing tag
 constexpr unsigned TagLocalId = 4; // "[I4-T06] gml:id": the id of the object inside a member
 
+constexpr LineTagText MemberStartTag(2, TokenKind::tkElementOpen);
+constexpr LineTagText MemberCloseTag(2, TokenKind::tkElementClose);
+constexpr LineTagText ObjectAttributeTag(4, TokenKind::tkAttribute);
+// The three tags are eight bytes long and tell each other apart by their depth digit (at
+// DepthAt) and their code's last digit (at CodeAt), which the vector search looks at.
+constexpr std::size_t DepthAt = TagDepthMark.size();
+constexpr std::size_t CodeAt = DepthAt + 1 + TagCodeMark.size() + 1;
+static_assert(MemberStartTag.Text().size() == 8 && MemberCloseTag.Text().size() == 8 &&
+              ObjectAttributeTag.Text().size() == 8 && MemberStartTag.Text()[CodeAt + 1] == TagEnd[0]);
+
 constexpr std::size_t ReadBlockSize = std::size_t{1} << 20;
 
 std::uint64_t Load8(const char* p) {
@@ -33,17 +44,17 @@ std::uint64_t Load8(const char* p) {
     return v;
 }
 
-std::uint64_t Word(const char (&s)[9]) {
+std::uint64_t Word(std::string_view s) {
     std::uint64_t v = 0;
-    std::memcpy(&v, s, 8);
+    std::memcpy(&v, s.data(), 8);
     return v;
 }
 
 // The tag whose text begins at p (a '['), if any; only bytes before end are looked at.
 inline unsigned TagAt(const char* p, const char* end) {
-    static const std::uint64_t Start = Word("[I2-T05]");
-    static const std::uint64_t Close = Word("[I2-T09]");
-    static const std::uint64_t Attr = Word("[I4-T06]");
+    static const std::uint64_t Start = Word(MemberStartTag.Text());
+    static const std::uint64_t Close = Word(MemberCloseTag.Text());
+    static const std::uint64_t Attr = Word(ObjectAttributeTag.Text());
     if (end - p < 8) {
         return 0;
     }
@@ -60,16 +71,9 @@ inline unsigned TagAt(const char* p, const char* end) {
     return 0;
 }
 
-// The GML line number of a listing line: the text after "linia " up to the first blank.
+// The GML line number of a listing line.
 GmlLine LineNumberOf(std::string_view line) {
-    if (line.size() <= 6) {
-        return StrToIntShort({});
-    }
-    std::string_view rest = line.substr(6);
-    const std::size_t blank = rest.find(' ');
-    if (blank != std::string_view::npos) {
-        rest = rest.substr(0, blank);
-    }
+    const std::string_view rest = ListingLineNumber(line);
     // The listing writes plain decimal numbers; those are read here at once, anything else by
     // the general number rule.
     if (!rest.empty() && rest.size() <= 9) {
@@ -243,18 +247,18 @@ namespace {
 const char* FindTag(const char* from, const char* limit, const char* end) {
     const char* p = from;
 #if defined(__SSE2__)
-    // 16 bytes at a time: a '[' with '2' two bytes on and '5' or '9' six bytes on (a member's
-    // start or end), or with '4' and '6' (an attribute of the object inside a member).
-    const __m128i br = _mm_set1_epi8('[');
-    const __m128i c2 = _mm_set1_epi8('2');
-    const __m128i c4 = _mm_set1_epi8('4');
-    const __m128i c5 = _mm_set1_epi8('5');
-    const __m128i c6 = _mm_set1_epi8('6');
-    const __m128i c9 = _mm_set1_epi8('9');
-    while (p < limit && end - p >= 16 + 6) {
+    // 16 bytes at a time: a '[' with '2' at the depth and '5' or '9' at the code's last digit (a
+    // member's start or end), or with '4' and '6' (an attribute of the object inside a member).
+    const __m128i br = _mm_set1_epi8(TagDepthMark[0]);
+    const __m128i c2 = _mm_set1_epi8(MemberStartTag.Text()[DepthAt]);
+    const __m128i c4 = _mm_set1_epi8(ObjectAttributeTag.Text()[DepthAt]);
+    const __m128i c5 = _mm_set1_epi8(MemberStartTag.Text()[CodeAt]);
+    const __m128i c6 = _mm_set1_epi8(ObjectAttributeTag.Text()[CodeAt]);
+    const __m128i c9 = _mm_set1_epi8(MemberCloseTag.Text()[CodeAt]);
+    while (p < limit && end - p >= static_cast<std::ptrdiff_t>(16 + CodeAt)) {
         const __m128i v0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        const __m128i v2 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 2));
-        const __m128i v6 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 6));
+        const __m128i v2 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + DepthAt));
+        const __m128i v6 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + CodeAt));
         const __m128i member = _mm_and_si128(_mm_cmpeq_epi8(v2, c2),
                                              _mm_or_si128(_mm_cmpeq_epi8(v6, c5), _mm_cmpeq_epi8(v6, c9)));
         const __m128i object = _mm_and_si128(_mm_cmpeq_epi8(v2, c4), _mm_cmpeq_epi8(v6, c6));
@@ -274,7 +278,7 @@ const char* FindTag(const char* from, const char* limit, const char* end) {
     }
 #endif
     for (; p < limit; ++p) {
-        if (*p == '[' && TagAt(p, end) != 0) {
+        if (*p == TagDepthMark[0] && TagAt(p, end) != 0) {
             return p;
         }
     }
@@ -286,16 +290,16 @@ const char* FindTag(const char* from, const char* limit, const char* end) {
 __attribute__((target("avx2"))) const char* FindTagAvx2(const char* from, const char* limit,
                                                         const char* end) {
     const char* p = from;
-    const __m256i br = _mm256_set1_epi8('[');
-    const __m256i c2 = _mm256_set1_epi8('2');
-    const __m256i c4 = _mm256_set1_epi8('4');
-    const __m256i c5 = _mm256_set1_epi8('5');
-    const __m256i c6 = _mm256_set1_epi8('6');
-    const __m256i c9 = _mm256_set1_epi8('9');
-    while (p < limit && end - p >= 32 + 6) {
+    const __m256i br = _mm256_set1_epi8(TagDepthMark[0]);
+    const __m256i c2 = _mm256_set1_epi8(MemberStartTag.Text()[DepthAt]);
+    const __m256i c4 = _mm256_set1_epi8(ObjectAttributeTag.Text()[DepthAt]);
+    const __m256i c5 = _mm256_set1_epi8(MemberStartTag.Text()[CodeAt]);
+    const __m256i c6 = _mm256_set1_epi8(ObjectAttributeTag.Text()[CodeAt]);
+    const __m256i c9 = _mm256_set1_epi8(MemberCloseTag.Text()[CodeAt]);
+    while (p < limit && end - p >= static_cast<std::ptrdiff_t>(32 + CodeAt)) {
         const __m256i v0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
-        const __m256i v2 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 2));
-        const __m256i v6 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 6));
+        const __m256i v2 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + DepthAt));
+        const __m256i v6 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + CodeAt));
         const __m256i member = _mm256_and_si256(
             _mm256_cmpeq_epi8(v2, c2), _mm256_or_si256(_mm256_cmpeq_epi8(v6, c5), _mm256_cmpeq_epi8(v6, c9)));
         const __m256i object = _mm256_and_si256(_mm256_cmpeq_epi8(v2, c4), _mm256_cmpeq_epi8(v6, c6));
@@ -338,8 +342,8 @@ const char* FindTagFast(const char* from, const char* limit, const char* end) {
 unsigned TagsOfLine(const char* begin, const char* end) {
     unsigned tags = 0;
     const char* p = begin;
-    while ((p = static_cast<const char*>(std::memchr(p, '[', static_cast<std::size_t>(end - p)))) !=
-           nullptr) {
+    while ((p = static_cast<const char*>(
+                std::memchr(p, TagDepthMark[0], static_cast<std::size_t>(end - p)))) != nullptr) {
         tags |= TagAt(p, end);
         ++p;
     }
@@ -417,7 +421,7 @@ void ObjectRangeScanner::Finish() {
         const char* begin = carry_.data();
         const char* end = begin + carry_.size();
         for (const char* p = begin; p < end; ++p) {
-            if (*p == '[') {
+            if (*p == TagDepthMark[0]) {
                 tags |= TagAt(p, end);
             }
         }

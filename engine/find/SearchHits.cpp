@@ -3,6 +3,7 @@
 
 #include "common/core/PrMisc.h"
 #include "engine/GridVocabulary.h"
+#include "engine/listing/ListingLine.h"
 
 #include <algorithm>
 #include <cstring>
@@ -155,9 +156,11 @@ std::string_view SearchHits::Cell(int col, std::size_t i, std::string& scratch) 
     if (!LoadLine(i)) {
         return {};
     }
-    // The line's first six characters go, whatever they are; then come the line number, the
+    // As many characters as the prefix has go, whatever they are; then come the line number, the
     // tag and the text.
-    std::string_view rest = cache_.size() > 6 ? std::string_view(cache_).substr(6) : std::string_view();
+    std::string_view rest = cache_.size() > ListingLinePrefix.size()
+                                ? std::string_view(cache_).substr(ListingLinePrefix.size())
+                                : std::string_view();
     const std::string_view line = CutWord(rest);
     CutWord(rest);
     scratch.assign(col == SearchColumn::Line ? line : Trimmed(rest));

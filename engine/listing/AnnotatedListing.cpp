@@ -29,21 +29,6 @@ int UsableCores() {
 
 } // namespace
 
-std::string LineTag(int depth, TokenKind kind) {
-    char buf[32];
-    char* w = buf;
-    *w++ = '[';
-    *w++ = 'I';
-    w = listing::PutInt(w, static_cast<std::uint8_t>(depth));
-    *w++ = '-';
-    *w++ = 'T';
-    const int code = TokenKindCode(kind);
-    *w++ = static_cast<char>('0' + code / 10);
-    *w++ = static_cast<char>('0' + code % 10);
-    *w++ = ']';
-    return std::string(buf, w);
-}
-
 void WriteAnnotatedListing(Workspace& ws, std::string_view basePath, const XmlReaderOptions& options,
                            const ListingPassSettings& settings) {
     Host& host = ws.host;

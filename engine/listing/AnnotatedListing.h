@@ -10,15 +10,9 @@
 #include <string>
 #include <string_view>
 
-// The annotated listing of a GML file (base + ".txt"): one line per XML token that carries
-// text, "linia " + GML line + " [I" + depth + "-T" + code + "] " + token text, CR LF, in code
-// page 1250. Each element that opens at depth 2 (a member of the root) is preceded by an empty
-// line and a line of 88 '-'. A token's text may itself hold line breaks, so one token can take
-// several physical lines, of which only the first carries the tag.
+// The listing pass: writes the annotated listing of a GML file (base + ".txt"), whose lines
+// ListingLine.h describes.
 namespace engine {
-
-// The tag text of a token line, e.g. "[I2-T05]" (depth taken modulo 256).
-std::string LineTag(int depth, TokenKind kind);
 
 // How the listing pass shares its work among threads (tests and benchmarks choose).
 struct ListingPassSettings {

@@ -5,7 +5,6 @@
 // (ListingBuffer), which offer the same Reserve/Commit/Put.
 
 #include "common/core/PrMisc.h"
-#include "engine/GridVocabulary.h"
 #include "engine/Host.h"
 #include "engine/listing/ListingLine.h"
 #include "engine/listing/ListingWriter.h"
@@ -137,23 +136,22 @@ private:
     std::uint64_t text_ = 0;
 };
 
-// "[I" + depth + "-T" for every depth (0..255), precomputed.
+// " [I" + depth + "-T" for every depth (0..255): the blank and the head of the line's tag,
+// precomputed.
 struct DepthTexts {
     DepthTexts() {
         for (int d = 0; d < 256; ++d) {
-            char* w = text[d];
-            *w++ = ' ';
-            *w++ = '[';
-            *w++ = 'I';
-            w = PutInt(w, d);
-            *w++ = '-';
-            *w++ = 'T';
-            length[d] = static_cast<std::uint8_t>(w - text[d]);
+            const LineTagText tag(static_cast<std::uint8_t>(d), TokenKind::tkDocumentStart);
+            const std::string_view head = tag.Head();
+            text[d][0] = ' ';
+            std::memcpy(text[d] + 1, head.data(), head.size());
+            length[d] = static_cast<std::uint8_t>(head.size() + 1);
         }
     }
     char text[256][8];
     std::uint8_t length[256];
 };
+static_assert(detail::DeepestTag.Head().size() + 1 <= 8);
 
 // The empty line and the line of dashes before a member of the root.
 template <class Sink> void WriteSeparator(Sink& listing) {
@@ -210,19 +208,19 @@ inline char* CopyText(char* w, std::string_view s) {
     return w + n;
 }
 
-// The code of each kind with the end of the tag, "05] ", precomputed.
+// The code of each kind with the end of the tag and the blank, "05] ", precomputed.
 struct CodeTexts {
     CodeTexts() {
         for (int k = 0; k < 256; ++k) {
-            const int code = TokenKindCode(static_cast<TokenKind>(k));
-            text[k][0] = static_cast<char>('0' + code / 10);
-            text[k][1] = static_cast<char>('0' + code % 10);
-            text[k][2] = ']';
-            text[k][3] = ' ';
+            const LineTagText tag(0, static_cast<TokenKind>(k));
+            const std::string_view code = tag.Code();
+            std::memcpy(text[k], code.data(), code.size());
+            text[k][3] = TagEnd[1];
         }
     }
     char text[256][4];
 };
+static_assert(detail::DeepestTag.Code().size() == 3 && TagEnd.size() == 2);
 
 // Writes one token line: "linia " + line + " [I" + depth + "-T" + code + "] " + text, CR LF,
 // where the text is the name, " = " and the value, or whichever of them is not empty.
@@ -269,8 +267,8 @@ private:
     }
 
     char* PutTag(char* w, std::int32_t line, std::uint8_t depth, TokenKind kind) {
-        std::memcpy(w, "linia ", 6);
-        w = lineText_.Put(w + 6, line);
+        std::memcpy(w, ListingLinePrefix.data(), ListingLinePrefix.size());
+        w = lineText_.Put(w + ListingLinePrefix.size(), line);
         std::memcpy(w, depths_.text[depth], 8);
         w += depths_.length[depth];
         std::memcpy(w, codes_.text[static_cast<std::uint8_t>(kind)], 4);
