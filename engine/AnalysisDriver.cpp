@@ -269,10 +269,11 @@ std::string BackUpUserFiles(const ReportFiles& files) {
 }
 
 // The analysed report becomes the report on screen, and this window takes its lock unless it
-// holds it already. The lock of the report left goes first, so that this window does not find
-// itself in the way when the new path names the same file under another spelling.
+// holds it already on the file the path names now (a report written anew is another file). The
+// lock of the report left goes first, so that this window does not find itself in the way when
+// the new path names the same file under another spelling.
 void ShowReport(Workspace& ws, const ReportFiles& files) {
-    if (ws.report == files && ws.reportLock.Held()) {
+    if (ws.report == files && ws.reportLock.Locks(files.Report())) {
         return;
     }
     ws.LeaveReport();

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "engine/Workspace.h"
 
+#include <utility>
+
 namespace engine {
 
 void DefineReportRowTable(VirtualTable& table) {
@@ -26,6 +28,23 @@ void DefineObjectRangeTable(VirtualTable& table) {
     table.AddField("Linia_Poz_Do", FieldType::Float);
     table.AddField("ID_Obj", FieldType::String, 100);
     table.SetIndexFieldName("Linia_Nr_Od");
+}
+
+bool Workspace::KeepsReportLock() {
+    const std::string path = report.Report();
+    if (!reportLock.Held() || reportLock.Locks(path)) {
+        return true;
+    }
+    platform::FileLock now(path);
+    if (now.HeldElsewhere()) {
+        return false;
+    }
+    if (now.Held()) {
+        reportLock = std::move(now);
+    }
+    // A path that names no file now leaves the lock where it was: no other window can open the
+    // report there.
+    return true;
 }
 
 } // namespace engine

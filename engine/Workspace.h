@@ -64,6 +64,12 @@ struct Workspace {
         report = files;
         analysed = files;
     }
+    // Just before the check marks or the notepad of the report on screen are written from here.
+    // The lock is on the file the report's path named when it was taken; when the path names
+    // another file now (the report was renamed, or another written in its place), the lock moves
+    // to that one. False when another window holds that one: its marks and notes are the ones
+    // kept, and this window must not write over them.
+    bool KeepsReportLock();
 };
 
 } // namespace engine

@@ -296,6 +296,13 @@ FileLock::FileLock(std::string_view cp1250Path) {
     ::close(fd);
 }
 
+bool FileLock::Locks(std::string_view cp1250Path) const {
+    struct stat held {};
+    struct stat named {};
+    return fd_ >= 0 && ::fstat(fd_, &held) == 0 && ::stat(NativePath(cp1250Path).c_str(), &named) == 0 &&
+           held.st_dev == named.st_dev && held.st_ino == named.st_ino;
+}
+
 FileLock::~FileLock() {
     if (fd_ >= 0) {
         ::close(fd_);

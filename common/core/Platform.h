@@ -79,6 +79,9 @@ public:
     // Another opening of the file holds it. Neither this nor Held() when the file cannot be
     // opened or its file system keeps no such locks.
     bool HeldElsewhere() const { return heldElsewhere_; }
+    // This object holds the lock on the file that the path names now: false also when the file
+    // was replaced (renamed away, or another one written in its place) since it was locked.
+    bool Locks(std::string_view cp1250Path) const;
 
 private:
     int fd_ = -1;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "engine/report/CheckMarks.h"
 
+#include "common/core/CodePage.h"
+#include "common/core/Errors.h"
 #include "common/core/Platform.h"
 #include "common/core/PrMisc.h"
 #include "engine/report/ReportFiles.h"
@@ -28,9 +30,14 @@ void WriteCheckMarks(Workspace& ws, int row) {
     if (!ws.WritesUserFiles()) {
         return;
     }
+    const std::string path = ws.report.CheckMarks();
+    if (!ws.KeepsReportLock()) {
+        throw FileCreateError(cp::Cp1250FromUtf8("Znaczniki nie zostały zapisane do pliku ") + path +
+                              cp::Cp1250FromUtf8(": ten raport jest otwarty w innym oknie programu !"));
+    }
     HourglassCursor hourglass(ws.host);
     // The list is rebuilt from every box, the clicked one included.
-    platform::WriteFileAtomically(ws.report.CheckMarks(), CheckMarksText(ws.Br_CSV));
+    platform::WriteFileAtomically(path, CheckMarksText(ws.Br_CSV));
 }
 
 } // namespace engine

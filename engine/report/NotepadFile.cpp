@@ -116,6 +116,10 @@ void SaveNotepad(Workspace& ws, bool showMessage) {
             return;
         }
         path = ws.report.Notepad();
+        if (!ws.KeepsReportLock()) {
+            throw FileCreateError(cp::Cp1250FromUtf8("Notatnik nie został zapisany do pliku ") + path +
+                                  cp::Cp1250FromUtf8(": ten raport jest otwarty w innym oknie programu !"));
+        }
         platform::WriteFileAtomically(path, NotepadFileBytes(lines));
     }
     if (showMessage) {

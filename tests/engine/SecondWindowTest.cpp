@@ -209,6 +209,50 @@ TEST(SecondWindow, NotesTypedForAReportHeldElsewhereAreNotWritten) {
     EXPECT_EQ(a.Boxes(), std::vector<std::string>{OpenElsewhere()});
 }
 
+// A report written anew under its name (another file: the old one renamed away, or replaced by
+// a rename) while a window shows it. That window's lock is on the old file, so a second window
+// takes the new one and keeps the marks; the first window's next tick and save fail and say so
+// instead of writing over them. With no other window on the new file, the first window's next
+// write or analysis moves its lock to it.
+TEST(SecondWindow, AReportWrittenAnewIsStillHeldByOneWindow) {
+    Folder f;
+    const auto writeAnew = [&f] {
+        WriteBytes(f.dir.File("r.csv.new"), f.Read("r.csv"));
+        fs::rename(f.dir.File("r.csv.new"), f.dir.File("r.csv"));
+    };
+    Window a;
+    a.Analyse(f.Path("r.csv"));
+    a.Tick(1);
+    writeAnew();
+
+    Window b;
+    b.Analyse(f.Path("r.csv"), {MsgResultYes});
+    EXPECT_TRUE(b.Asked());
+    b.Tick(2);
+    EXPECT_THROW(a.Tick(3), FileCreateError);
+    a.host.notepad = {"A"};
+    EXPECT_THROW(engine::SaveNotepad(a.ws, false), FileCreateError);
+    EXPECT_EQ(f.Read("r.spr"), "1\r\n2\r\n");
+    EXPECT_EQ(f.Read("r.not"), kMissing);
+
+    b.ws.LeaveReport();
+    a.Tick(3);
+    EXPECT_EQ(f.Read("r.spr"), "1\r\n3\r\n");
+    Window c;
+    c.Analyse(f.Path("r.csv"));
+    ASSERT_EQ(c.Boxes().size(), 1u); // after the line that names the newer report
+    EXPECT_TRUE(c.Boxes()[0].ends_with(OpenElsewhere()));
+    c.ws.LeaveReport();
+
+    writeAnew();
+    a.Analyse(f.Path("r.csv"), {MsgResultYes});
+    EXPECT_TRUE(a.Asked());
+    Window d;
+    d.Analyse(f.Path("r.csv"));
+    ASSERT_EQ(d.Boxes().size(), 1u); // after the line that names the newer report
+    EXPECT_TRUE(d.Boxes()[0].ends_with(OpenElsewhere()));
+}
+
 // Another process of the program, killed when the test leaves it.
 class OtherProcess {
 public:
