@@ -3,6 +3,7 @@
 
 #include "common/core/PrMisc.h"
 #include "engine/GridVocabulary.h"
+#include "engine/LineTypes.h"
 #include "engine/find/ObjectLookup.h"
 #include "window/AlignPanel.h"
 #include "window/GML_E_Kavel.h"
@@ -261,7 +262,8 @@ void Navigation::Br_SzukajDblClickCell(int row, int /*col*/) {
         return;
     }
     // The search page stays in front; Memo1 stays as the look-up leaves it.
-    LookUp(ws.Br_GML, {}, StrToIntShort(ToShort(ws.Br_Szukaj.Cell(SearchColumn::Line, row))),
+    // The hit's line is the listing's text of it, which may lie beyond the 32-bit range.
+    LookUp(ws.Br_GML, {}, engine::GmlLineOfText(ws.Br_Szukaj.Cell(SearchColumn::Line, row)),
            engine::LookupFromSearch, true);
 }
 

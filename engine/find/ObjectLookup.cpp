@@ -50,7 +50,7 @@ std::string ReadBlock(const ShortText& listing, std::int64_t begin, std::int64_t
 }
 
 // Writes the row of one token line (already cut to its examined length) into row r.
-void FillRow(StringGrid& grid, int r, std::string line, std::int32_t n, GmlLine lineNo, std::uint8_t origin) {
+void FillRow(StringGrid& grid, int r, std::string line, GmlLine n, GmlLine lineNo, std::uint8_t origin) {
     const LineTagSpan tag = FindLineTag(line);
     const std::size_t tagStart = tag.start;
     const std::size_t tagEnd = tag.close;
@@ -70,7 +70,7 @@ void FillRow(StringGrid& grid, int r, std::string line, std::int32_t n, GmlLine 
         grid.SetCell(ObjectColumn::Mark, r,
                      origin >= LookupFromReport && origin <= LookupFromLink ? TargetMark : FoundMark);
     }
-    grid.SetCell(ObjectColumn::Line, r, IntToStrShort(n));
+    grid.SetCell(ObjectColumn::Line, r, std::to_string(n));
     if (tagEnd != std::string::npos) {
         if (tagStart != std::string::npos && tagStart <= tagEnd) {
             grid.SetCell(ObjectColumn::Tag, r,
@@ -235,11 +235,13 @@ void FillObjectRows(StringGrid& grid, std::string_view block, bool truncated, co
         if (!line.starts_with(ListingLinePrefix)) {
             continue;
         }
-        const std::int32_t n = StrToIntShort(Trimmed(ListingLineNumber(line)));
+        const GmlLine n = GmlLineOfText(ListingLineNumber(line));
         if (n < range.first) {
             continue;
         }
-        if (n > range.last) {
+        // A last line of 0 is one the table cannot hold (beyond the 32-bit range): the block
+        // alone bounds the rows then.
+        if (n > range.last && range.last != 0) {
             break;
         }
         const int r = grid.RowCount() - 1;

@@ -75,7 +75,7 @@ inline unsigned TagAt(const char* p, const char* end) {
 GmlLine LineNumberOf(std::string_view line) {
     const std::string_view rest = ListingLineNumber(line);
     // The listing writes plain decimal numbers; those are read here at once, anything else by
-    // the general number rule.
+    // the general rule.
     if (!rest.empty() && rest.size() <= 9) {
         std::int32_t value = 0;
         bool digits = true;
@@ -90,7 +90,7 @@ GmlLine LineNumberOf(std::string_view line) {
             return value;
         }
     }
-    return StrToIntShort(rest);
+    return GmlLineOfText(rest);
 }
 
 } // namespace

@@ -647,8 +647,7 @@ void Pieces::Format(Piece& p) const {
             if (kind == TokenKind::tkElementOpen && count == 2) {
                 WriteSeparator(p.text);
             }
-            writer.Write(static_cast<std::int32_t>(static_cast<std::uint32_t>(line)), TagDepth(kind, count),
-                         kind, name, value);
+            writer.Write(line, TagDepth(kind, count), kind, name, value);
         }
     } catch (...) {
         p.failure = std::current_exception();

@@ -6,6 +6,7 @@
 
 #include "common/core/PrMisc.h"
 #include "engine/Host.h"
+#include "engine/LineTypes.h"
 #include "engine/listing/ListingLine.h"
 #include "engine/listing/ListingWriter.h"
 #include "engine/xml/XmlReader.h"
@@ -114,7 +115,7 @@ inline std::uint64_t EightDigits(std::uint32_t n) {
 // only when it changes.
 class CachedNumber {
 public:
-    char* Put(char* out, std::int32_t n) {
+    char* Put(char* out, GmlLine n) {
         if (n != value_ || length_ == 0) {
             value_ = n;
             if (n <= 0 || n >= 100'000'000) {
@@ -131,17 +132,16 @@ public:
     }
 
 private:
-    std::int32_t value_ = 0;
+    GmlLine value_ = 0;
     std::size_t length_ = 0;
     std::uint64_t text_ = 0;
 };
 
-// " [I" + depth + "-T" for every depth (0..255): the blank and the head of the line's tag,
-// precomputed.
+// " [I" + depth + "-T" for the depths 0..255, precomputed (deeper ones are written as they come).
 struct DepthTexts {
     DepthTexts() {
         for (int d = 0; d < 256; ++d) {
-            const LineTagText tag(static_cast<std::uint8_t>(d), TokenKind::tkDocumentStart);
+            const LineTagText tag(d, TokenKind::tkDocumentStart);
             const std::string_view head = tag.Head();
             text[d][0] = ' ';
             std::memcpy(text[d] + 1, head.data(), head.size());
@@ -166,16 +166,17 @@ template <class Sink> void WriteSeparator(Sink& listing) {
 }
 
 // The depth in a token's tag: the open-element count, one deeper for the tokens that stand
-// inside their element (attributes, text) or after it closed (/>, closing tag).
-inline std::uint8_t TagDepth(TokenKind kind, int count) {
+// inside their element (attributes, text) or after it closed (/>, closing tag). Written in full
+// however deep: a depth cut to fewer digits would make another tag ("[I2-T05]" of a member).
+inline int TagDepth(TokenKind kind, int count) {
     switch (kind) {
     case TokenKind::tkAttribute:
     case TokenKind::tkElementEmptyEnd:
     case TokenKind::tkElementClose:
     case TokenKind::tkText:
-        return static_cast<std::uint8_t>(count + 1);
+        return count + 1;
     default:
-        return static_cast<std::uint8_t>(count);
+        return count;
     }
 }
 
@@ -228,10 +229,10 @@ template <class Sink> class TokenLineWriter {
 public:
     explicit TokenLineWriter(Sink& listing) : listing_(listing) {}
 
-    void Write(std::int32_t line, std::uint8_t depth, TokenKind kind, std::string_view name,
-               std::string_view value) {
-        // "linia " + line + " [I" + depth + "-T" + code + "] " takes at most 36 bytes.
-        constexpr std::size_t TagRoom = 40;
+    void Write(GmlLine line, int depth, TokenKind kind, std::string_view name, std::string_view value) {
+        // "linia " + line (up to 20 characters) + " [I" + depth (up to 11) + "-T" + code + "] "
+        // takes at most 46 bytes.
+        constexpr std::size_t TagRoom = 48;
         const std::size_t textSize = name.size() + 3 + value.size(); // at most
         if (textSize > Sink::MaxReserve - TagRoom - 2) {
             WriteLong(line, depth, kind, name, value);
@@ -253,9 +254,8 @@ public:
 
 private:
     // A long token (a coordinate list, say) goes out in pieces.
-    void WriteLong(std::int32_t line, std::uint8_t depth, TokenKind kind, std::string_view name,
-                   std::string_view value) {
-        listing_.Commit(PutTag(listing_.Reserve(40), line, depth, kind));
+    void WriteLong(GmlLine line, int depth, TokenKind kind, std::string_view name, std::string_view value) {
+        listing_.Commit(PutTag(listing_.Reserve(48), line, depth, kind));
         if (!name.empty()) {
             listing_.Put(name);
             if (!value.empty()) {
@@ -266,11 +266,20 @@ private:
         listing_.Put("\r\n");
     }
 
-    char* PutTag(char* w, std::int32_t line, std::uint8_t depth, TokenKind kind) {
+    char* PutTag(char* w, GmlLine line, int depth, TokenKind kind) {
         std::memcpy(w, ListingLinePrefix.data(), ListingLinePrefix.size());
         w = lineText_.Put(w + ListingLinePrefix.size(), line);
-        std::memcpy(w, depths_.text[depth], 8);
-        w += depths_.length[depth];
+        if (depth >= 0 && depth < 256) {
+            std::memcpy(w, depths_.text[depth], 8);
+            w += depths_.length[depth];
+        } else {
+            // Deeper than the precomputed texts: the tag's head is made as it comes.
+            const LineTagText tag(depth, kind);
+            const std::string_view head = tag.Head();
+            std::memcpy(w, " ", 1);
+            std::memcpy(w + 1, head.data(), head.size());
+            w += 1 + head.size();
+        }
         std::memcpy(w, codes_.text[static_cast<std::uint8_t>(kind)], 4);
         return w + 4;
     }
@@ -303,8 +312,7 @@ ListEnd ListTokens(Host& host, XmlReader& reader, ListingWriter& listing,
             const std::string_view name = Trimmed(token.name);
             const std::string_view value = Trimmed(token.value);
             if (!name.empty() || !value.empty()) {
-                const auto line = static_cast<std::int32_t>(static_cast<std::uint32_t>(reader.LineNumber()));
-                lines.Write(line, TagDepth(token.kind, count), token.kind, name, value);
+                lines.Write(reader.LineNumber(), TagDepth(token.kind, count), token.kind, name, value);
             }
         }
         if (host.StopFlag() == 1) {

@@ -39,18 +39,13 @@ constexpr int TokenKindCode(TokenKind kind) {
     return k > static_cast<int>(TokenKind::tkDocType) ? 99 : k + 1;
 }
 
-// The tag of a token line, e.g. "[I2-T05]": the depth (0 to 255) and the kind's code.
+// The tag of a token line, e.g. "[I2-T05]": the depth, written in full however deep (a negative
+// one as 0), and the kind's code.
 class LineTagText {
 public:
-    constexpr LineTagText(std::uint8_t depth, TokenKind kind) {
+    constexpr LineTagText(int depth, TokenKind kind) {
         Put(TagDepthMark);
-        if (depth >= 100) {
-            Put(static_cast<char>('0' + depth / 100));
-        }
-        if (depth >= 10) {
-            Put(static_cast<char>('0' + depth / 10 % 10));
-        }
-        Put(static_cast<char>('0' + depth % 10));
+        PutNumber(depth < 0 ? 0 : depth);
         Put(TagCodeMark);
         head_ = size_;
         const int code = TokenKindCode(kind);
@@ -71,20 +66,31 @@ public:
 
 private:
     constexpr void Put(char c) { text_[size_++] = c; }
+    constexpr void PutNumber(int value) {
+        char digits[12] = {};
+        int n = 0;
+        do {
+            digits[n++] = static_cast<char>('0' + value % 10);
+            value /= 10;
+        } while (value > 0);
+        while (n > 0) {
+            Put(digits[--n]);
+        }
+    }
     constexpr void Put(std::string_view s) {
         for (const char c : s) {
             Put(c);
         }
     }
 
-    char text_[12] = {};
+    char text_[24] = {};
     std::size_t size_ = 0;
     std::size_t head_ = 0;
 };
 
-// The tag text of a token line, e.g. "[I2-T05]" (depth taken modulo 256).
+// The tag text of a token line, e.g. "[I2-T05]", the depth written in full.
 inline std::string LineTag(int depth, TokenKind kind) {
-    const LineTagText tag(static_cast<std::uint8_t>(depth), kind);
+    const LineTagText tag(depth, kind);
     return std::string(tag.Text());
 }
 
@@ -122,6 +128,8 @@ inline constexpr LineTagText MemberTag(2, TokenKind::tkElementOpen);
 inline constexpr LineTagText DeepestTag(255, TokenKind::tkDocType);
 static_assert(MemberTag.Text() == "[I2-T05]" && MemberTag.Head() == "[I2-T" && MemberTag.Code() == "05]");
 static_assert(DeepestTag.Text() == "[I255-T15]");
+inline constexpr LineTagText DeepTag(100000, TokenKind::tkText);
+static_assert(DeepTag.Text() == "[I100000-T10]" && DeepTag.Head() == "[I100000-T");
 } // namespace detail
 static_assert(ListingLineNumber("linia 12 [I2-T05] x") == "12");
 

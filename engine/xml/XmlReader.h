@@ -100,6 +100,8 @@ struct XmlReaderOptions {
     bool skipBlankText = true;
     // Bytes that entity references may add beyond the bytes read so far; more is an error.
     std::size_t entityExpansionAllowance = std::size_t{8} << 20;
+    // The line of the input's first byte (tests stand a small document billions of lines on).
+    GmlLine firstLine = 1;
 };
 
 // The pull reader. One reader serves one pass over one input.

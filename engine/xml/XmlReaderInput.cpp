@@ -183,7 +183,7 @@ void XmlReader::Reset(std::unique_ptr<Source> source) {
     encodingFixed_ = false;
     pendingEncoding_.reset();
     raw_.clear();
-    lines_ = 1;
+    lines_ = options_.firstLine;
     countedTo_ = 0;
     prevCr_ = false;
     stackNames_.clear();

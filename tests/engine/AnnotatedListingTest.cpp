@@ -114,13 +114,14 @@ TEST(AnnotatedListing, EdgeCases) {
     }
 }
 
-TEST(AnnotatedListing, DepthWrapsAndCodesAreTwoDigits) {
+TEST(AnnotatedListing, DepthInFullAndCodesAreTwoDigits) {
     EXPECT_EQ(engine::LineTag(2, engine::TokenKind::tkElementOpen), "[I2-T05]");
     EXPECT_EQ(engine::LineTag(12, engine::TokenKind::tkText), "[I12-T10]");
-    EXPECT_EQ(engine::LineTag(256, engine::TokenKind::tkAttribute), "[I0-T06]");
+    EXPECT_EQ(engine::LineTag(256, engine::TokenKind::tkAttribute), "[I256-T06]");
     EXPECT_EQ(engine::LineTag(0, engine::TokenKind::tkDocumentStart), "[I0-T01]");
     EXPECT_EQ(engine::TokenKindCode(static_cast<engine::TokenKind>(15)), 99);
-    // 300 nested elements: the depth in the tag wraps at 256.
+    // 300 nested elements: the depth in the tag goes on past 255 (a depth of 258 taken modulo
+    // 256 would read as a member's start tag).
     std::string gml;
     for (int i = 0; i < 300; ++i) {
         gml += "<e>";
@@ -130,8 +131,11 @@ TEST(AnnotatedListing, DepthWrapsAndCodesAreTwoDigits) {
     }
     ListingRun run;
     const std::string listing = run.Run(gml);
-    EXPECT_NE(listing.find("linia 1 [I255-T05] e\r\nlinia 1 [I0-T05] e\r\nlinia 1 [I1-T05] e\r\n"),
+    EXPECT_NE(listing.find("linia 1 [I255-T05] e\r\nlinia 1 [I256-T05] e\r\nlinia 1 [I257-T05] e\r\n"),
               std::string::npos);
+    EXPECT_NE(listing.find("linia 1 [I300-T05] e\r\nlinia 1 [I300-T09] e\r\n"), std::string::npos);
+    // Only the second element is a member of the root.
+    EXPECT_EQ(listing.find("[I2-T05]"), listing.rfind("[I2-T05]"));
 }
 
 TEST(AnnotatedListing, MalformedFileRaisesAndKeepsTheLinesBefore) {
