@@ -20,6 +20,11 @@ constexpr std::int64_t NoStart = -1; // no tag start found in a piece's stretch
 constexpr std::int64_t Unknown = -2;
 // How far a piece's reader may read beyond the piece's end to finish its last token.
 constexpr std::int64_t ReadBeyond = std::int64_t{4} << 20;
+// About the bytes of a token's line besides its name and value: "linia ", the line, the tag,
+// " = " and CR LF.
+constexpr std::size_t LineOverhead = 30;
+// The bytes of the empty line and the line of dashes before a member of the root.
+constexpr std::size_t SeparatorBytes = 4 + ListingSeparator.size();
 
 // Each listed token of a piece stands in the piece's records as its kind (one byte), four
 // variable-length numbers (seven bits a byte, most of them one byte): the line ends since the
@@ -153,6 +158,8 @@ private:
     Piece* NextTask();
     void Work();
     void Parse(XmlReader& reader, Piece& p) const;
+    // About the most bytes of lines that a piece holds (a single long token may take more).
+    std::size_t TextBudget() const { return static_cast<std::size_t>(3 * pieceSize_); }
     void Format(Piece& p) const;
 
     Host& host_;
@@ -562,9 +569,15 @@ void Pieces::Work() {
 }
 
 void Pieces::Parse(XmlReader& reader, Piece& p) const {
-    // Records take about as much room as the piece, its lines about twice as much.
+    // Records take about as much room as the piece, its lines about twice as much. A piece whose
+    // lines would take far more (millions of tiny members, each with its separator) ends early,
+    // between two tokens, and the calling thread reads on from there: so the lines that the
+    // pieces hold until they are written stay within a fixed bound whatever the file holds.
     p.records.Trim(static_cast<std::size_t>(2 * pieceSize_));
     p.records.Prepare(static_cast<std::size_t>(pieceSize_ + pieceSize_ / 4));
+    const std::size_t lineBudget = TextBudget();
+    std::size_t lineBytes = 0;
+    bool full = false;
     p.members.clear();
     p.outerNames.clear();
     p.outerStarts.clear();
@@ -600,10 +613,16 @@ void Pieces::Parse(XmlReader& reader, Piece& p) const {
             }
             if (token.kind == TokenKind::tkElementOpen && count <= 1) {
                 p.members.push_back({p.records.Size(), reader.ApproximatePosition(), count});
+                lineBytes += SeparatorBytes;
+            }
+            lineBytes += LineOverhead + name.size() + value.size();
+            if (lineBytes > lineBudget && reader.ContentOffset() >= 0) {
+                full = true;
+                break;
             }
         }
         const std::int64_t offset = reader.ContentOffset();
-        if (offset < p.end) {
+        if (offset < p.end && !full) {
             p.failed = true; // the end of a speculative read is reached only at p.end or beyond
         } else {
             p.realEnd = offset;
@@ -624,8 +643,8 @@ void Pieces::Parse(XmlReader& reader, Piece& p) const {
 void Pieces::Format(Piece& p) const {
     try {
         p.failure = nullptr;
-        p.text.Trim(static_cast<std::size_t>(3 * pieceSize_));
-        p.text.Prepare(static_cast<std::size_t>(2 * pieceSize_));
+        p.text.Trim(TextBudget());
+        p.text.Prepare(TextBudget());
         TokenLineWriter<ListingBuffer> writer(p.text);
         const char* r = p.records.Data();
         const char* const end = r + p.cut;

@@ -30,8 +30,9 @@
 //
 // The host (progress, message pump, stop flag) is called on the calling thread only: once per
 // member of the root, as the pieces are taken; the pass stops after the member at whose pump
-// the stop flag became 1. A fixed number of pieces is in flight, so memory does not grow with
-// the file.
+// the stop flag became 1. A fixed number of pieces is in flight, and a piece whose lines would
+// take far more room than its bytes ends early between two tokens (the calling thread reads on
+// from there as after a piece it cannot use), so memory stays flat whatever the file holds.
 namespace engine::listing {
 
 // Lists the rest of the document. reader has just delivered the end of the root's start tag

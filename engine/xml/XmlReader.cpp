@@ -241,18 +241,16 @@ bool XmlReader::ReadText(XmlReaderToken& token) {
         pos_ = lt;
         return true;
     }
-    const std::size_t next = FindByte(pos_, '<');
-    const std::size_t end = next == npos ? len_ : next;
     if (options_.skipBlankText) {
-        std::size_t i = pos_;
-        while (i < end && (ClassOf(buf_[i]) & SpaceChar)) {
-            ++i;
-        }
-        if (i == end) {
-            pos_ = end; // blank text that ran beyond the buffered data
+        // Blank text that ran beyond the buffered data: skipped without being kept.
+        const std::size_t i = SkipBlankRun();
+        if (i >= len_ || buf_[i] == '<') {
+            pos_ = i;
             return false;
         }
     }
+    const std::size_t next = FindByte(pos_, '<');
+    const std::size_t end = next == npos ? len_ : next;
     tokenLine_ = next == npos ? LineAtEnd() : LineAt(next);
     token.value = Value(pos_, end, SpanKind::Text);
     pos_ = end;

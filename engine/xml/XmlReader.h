@@ -45,7 +45,9 @@ class File;
 //   normalised otherwise (tabs stay tabs). Comments, CDATA sections, processing instructions
 //   and the DOCTYPE come unchanged.
 // - Text made only of blanks, tabs and line breaks between tags is skipped unless
-//   XmlReaderOptions::skipBlankText is false.
+//   XmlReaderOptions::skipBlankText is false; it is not kept while it is read, so memory stays
+//   flat whatever its length (a text that follows more than a megabyte of blanks is delivered
+//   without the blanks beyond that).
 // - The encoding: a byte-order mark decides (UTF-8, UTF-16 LE or BE); without one the file is
 //   read as UTF-8 until the XML declaration names an encoding that cp::EncodingByName knows,
 //   and from the end of the declaration on in that encoding. Unknown names are ignored.
@@ -218,6 +220,9 @@ private:
         return ScanName(from, ascii);
     }
     std::size_t SkipSpace(std::size_t from);
+    // The first byte from pos_ on that is not blank (len_ at the end of the input); a long run
+    // of blanks is dropped from the buffer as it is read, pos_ moving past it.
+    std::size_t SkipBlankRun();
     bool StartsWith(std::size_t at, std::string_view s);
 
     // Line counting without a call per character: lines are counted lazily up to a position.

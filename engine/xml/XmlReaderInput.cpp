@@ -142,18 +142,37 @@ std::int64_t XmlReader::ContentOffset() {
     if (state_ != State::Content) {
         return -1;
     }
-    for (;;) {
-        Compact();
-        if (!Ensure(pos_) || !options_.skipBlankText || !(ClassOf(buf_[pos_]) & SpaceChar)) {
-            break;
+    Compact();
+    if (options_.skipBlankText && Ensure(pos_) && (ClassOf(buf_[pos_]) & SpaceChar)) {
+        const std::size_t i = SkipBlankRun();
+        if (i >= len_ || buf_[i] == '<') {
+            pos_ = i; // else a text that starts with blanks
         }
-        const std::size_t i = SkipSpace(pos_);
-        if (i < len_ && buf_[i] != '<') {
-            break; // a text that starts with blanks
-        }
-        pos_ = i;
     }
     return origin_ + bufferBase_ + static_cast<std::int64_t>(pos_);
+}
+
+std::size_t XmlReader::SkipBlankRun() {
+    // Blanks are dropped from the buffer once they fill a block and a megabyte: a run of
+    // blank lines between tags, however long, takes no memory. Fewer stay, for a text that
+    // begins with them.
+    const std::size_t kept = std::max(std::size_t{1} << 20, block_);
+    std::size_t i = pos_;
+    for (;;) {
+        const char* d = buf_.data();
+        i = static_cast<std::size_t>(SkipSpaceBytes(d + i) - d);
+        if (i < len_) {
+            return i;
+        }
+        if (len_ - pos_ >= kept) {
+            pos_ = len_;
+            Compact();
+            i = pos_;
+        }
+        if (!More()) {
+            return len_;
+        }
+    }
 }
 
 GmlLine XmlReader::PositionLine() {

@@ -138,6 +138,37 @@ TEST(AnnotatedListing, DepthInFullAndCodesAreTwoDigits) {
     EXPECT_EQ(listing.find("[I2-T05]"), listing.rfind("[I2-T05]"));
 }
 
+TEST(AnnotatedListing, LongBlankRunsKeepTheLineCount) {
+    // Megabytes of blank lines between tags are skipped block by block; the lines go on being
+    // counted, with a CR LF pair split between two blocks too.
+    const struct {
+        std::string blanks;
+        std::string line;
+    } cases[] = {
+        {std::string(std::size_t{3} << 20, '\n'), "3145730"},
+        {[] {
+             std::string s;
+             for (int i = 0; i < (3 << 19); ++i) {
+                 s += "\r\n";
+             }
+             return s;
+         }(),
+         "1572866"},
+        {std::string(std::size_t{3} << 20, ' ') + "\r", "3"},
+    };
+    for (const auto& c : cases) {
+        for (const std::size_t block : {std::size_t{1} << 20, std::size_t{4093}}) {
+            engine::XmlReaderOptions options;
+            options.blockSize = block;
+            ListingRun run;
+            EXPECT_EQ(run.Run("<r>\n" + c.blanks + "<m/>\n</r>\n", options),
+                      "linia 1 [I1-T05] r\r\n" + Separator + "linia " + c.line + " [I2-T05] m\r\nlinia " +
+                          c.line + " [I2-T08] m\r\nlinia " + std::to_string(std::stoll(c.line) + 1) +
+                          " [I1-T09] r\r\n");
+        }
+    }
+}
+
 TEST(AnnotatedListing, MalformedFileRaisesAndKeepsTheLinesBefore) {
     ListingRun run;
     const std::string gml = "<r>\n<m>\n<a>x</b>\n</m>\n</r>";

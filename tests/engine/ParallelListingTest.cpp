@@ -220,6 +220,21 @@ TEST(ParallelListing, TokensLongerThanAPieceMayRunBeyond) {
     ExpectSameInPieces(gml, -1, {}, {std::size_t{64} << 10, std::size_t{1} << 20});
 }
 
+TEST(ParallelListing, LongBlankRunsAndMembersFarSmallerThanTheirLines) {
+    // Blank lines of megabytes between members, and before a text; thousands of empty members,
+    // whose lines take many times their bytes, so that pieces end early.
+    std::string gml = Members("<x:a>\n" + std::string(std::size_t{3} << 19, ' ') + "\r\n text</x:a>", 2);
+    gml.resize(gml.size() - std::string_view("</x:Root>\n").size());
+    for (int i = 0; i < 3; ++i) {
+        gml += std::string(std::size_t{3} << 20, '\n');
+        for (int j = 0; j < 20000; ++j) {
+            gml += "  <x:m/>\n";
+        }
+    }
+    gml += "</x:Root>\n";
+    ExpectSameInPieces(gml, -1, {}, {std::size_t{4} << 10, std::size_t{64} << 10, std::size_t{1} << 20});
+}
+
 TEST(ParallelListing, BlankTextDeliveredOrSkippedAndTinyBlocks) {
     const std::string gml = Members("<x:a>\n  text  \n</x:a>\n  <x:b> </x:b>", 5);
     engine::XmlReaderOptions blanks;
