@@ -9,7 +9,7 @@
 
 namespace window {
 
-// Shows one of the engine's string grids in a QTableView. Row 0 of the grid is the header row;
+// Shows one of the engine's string grids in a table view. Row 0 of the grid is the header row;
 // data row r of the grid is model row r - 1. Only the cells the view asks for are converted from
 // code page 1250, so a grid of a million rows costs nothing up front.
 class GridModel : public QAbstractTableModel, public engine::GridObserver {

@@ -414,16 +414,13 @@ bool CellDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view, const Q
 }
 
 GridView::GridView(engine::StringGrid& grid, const QString& name, QWidget* parent)
-    : QTableView(parent), model_(new GridModel(grid, this)), delegate_(new CellDelegate(this)) {
+    : GridTable(RowHeight, parent), model_(new GridModel(grid, this)), delegate_(new CellDelegate(this)) {
     setObjectName(name);
     setModel(model_);
     setItemDelegate(delegate_);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setShowGrid(true);
-    setWordWrap(true);
-    setCornerButtonEnabled(false);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -454,18 +451,14 @@ GridView::GridView(engine::StringGrid& grid, const QString& name, QWidget* paren
     header->setSectionsClickable(false);
     header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
-    QHeaderView* rows = verticalHeader();
-    rows->setMinimumSectionSize(1);
-    rows->setDefaultSectionSize(RowHeight);
-    rows->setSectionResizeMode(QHeaderView::Interactive);
-    rows->hide();
     CreateFixedColumn();
 }
 
 void GridView::CreateFixedColumn() {
-    fixed_ = new QTableView(this);
+    fixed_ = new GridTable(RowHeight, this);
     fixed_->setObjectName(objectName() + QStringLiteral("_fixed"));
     fixed_->setModel(model_);
+    fixed_->ShareRowHeights(Heights());
     fixed_->setSelectionModel(selectionModel());
     fixed_->setItemDelegate(delegate_);
     fixed_->setFocusPolicy(Qt::NoFocus);
@@ -476,12 +469,8 @@ void GridView::CreateFixedColumn() {
     fixed_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     fixed_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     fixed_->setVerticalScrollMode(verticalScrollMode());
-    fixed_->setCornerButtonEnabled(false);
     fixed_->setFont(font());
     fixed_->setPalette(palette());
-    fixed_->verticalHeader()->hide();
-    fixed_->verticalHeader()->setMinimumSectionSize(1);
-    fixed_->verticalHeader()->setDefaultSectionSize(RowHeight);
     fixed_->setMouseTracking(true);
     fixed_->viewport()->installEventFilter(this);
     QHeaderView* header = fixed_->horizontalHeader();
@@ -506,8 +495,6 @@ void GridView::CreateFixedColumn() {
             PlaceFixedColumn();
         }
     });
-    connect(verticalHeader(), &QHeaderView::sectionResized, this,
-            [this](int row, int, int size) { fixed_->setRowHeight(row, size); });
     connect(verticalScrollBar(), &QScrollBar::valueChanged, fixed_->verticalScrollBar(),
             &QScrollBar::setValue);
     connect(fixed_->verticalScrollBar(), &QScrollBar::valueChanged, verticalScrollBar(),
@@ -528,12 +515,12 @@ void GridView::PlaceFixedColumn() {
 }
 
 void GridView::resizeEvent(QResizeEvent* event) {
-    QTableView::resizeEvent(event);
+    GridTable::resizeEvent(event);
     PlaceFixedColumn();
 }
 
 void GridView::scrollContentsBy(int dx, int dy) {
-    QTableView::scrollContentsBy(dx, dy);
+    GridTable::scrollContentsBy(dx, dy);
     PlaceFixedColumn();
 }
 
@@ -555,7 +542,7 @@ int GridView::RowLineAt(int y) const {
 
 bool GridView::eventFilter(QObject* watched, QEvent* event) {
     if (fixed_ == nullptr || watched != fixed_->viewport()) {
-        return QTableView::eventFilter(watched, event);
+        return GridTable::eventFilter(watched, event);
     }
     switch (event->type()) {
     case QEvent::MouseButtonPress:
@@ -575,8 +562,7 @@ bool GridView::eventFilter(QObject* watched, QEvent* event) {
         auto* mouse = static_cast<QMouseEvent*>(event);
         const int y = mouse->position().toPoint().y();
         if (resizingRow_ >= 0) {
-            verticalHeader()->resizeSection(resizingRow_,
-                                            std::max(resizeStartHeight_ + y - resizeOrigin_, 1));
+            setRowHeight(resizingRow_, std::max(resizeStartHeight_ + y - resizeOrigin_, 1));
             return true;
         }
         if (mouse->buttons() == Qt::NoButton) {
@@ -604,7 +590,7 @@ void GridView::scrollTo(const QModelIndex& index, ScrollHint hint) {
     const bool seenSideways =
         index.isValid() && left < viewport()->width() && left + columnWidth(index.column()) > 0;
     const int sideways = horizontalScrollBar()->value();
-    QTableView::scrollTo(index, hint);
+    GridTable::scrollTo(index, hint);
     if (seenSideways) {
         horizontalScrollBar()->setValue(sideways);
     }

@@ -2,10 +2,10 @@
 #pragma once
 
 #include "window/GridModel.h"
+#include "window/GridTable.h"
 
 #include <QStringList>
 #include <QStyledItemDelegate>
-#include <QTableView>
 
 namespace window {
 
@@ -56,7 +56,9 @@ private:
 // One grid of the main window: a table view over a GridModel with the grid look (header row 26
 // high in bold Arial 11 px, data rows 20 high, text in Arial 12 px, whole-row selection, no
 // editing in place, grid lines, the user may drag column widths, selection colour #F1C15E).
-class GridView : public QTableView {
+// Rows keep no record of their own unless their height was changed, so a grid of tens of
+// millions of rows costs the view nothing per row.
+class GridView : public GridTable {
     Q_OBJECT
 public:
     GridView(engine::StringGrid& grid, const QString& name, QWidget* parent = nullptr);
@@ -88,7 +90,7 @@ public:
     static constexpr int RowHeight = 20;
 
     // The view that keeps column 0 in place while the grid scrolls sideways.
-    QTableView* FixedColumnView() const { return fixed_; }
+    GridTable* FixedColumnView() const { return fixed_; }
 
     // Scrolls a cell into view. A cell the user can already see, at least in part, keeps the
     // grid where it is sideways: a click in a column wider than the grid does not scroll the
@@ -115,7 +117,7 @@ private:
     int resizeStartHeight_ = 0;
     GridModel* model_;
     CellDelegate* delegate_;
-    QTableView* fixed_ = nullptr;
+    GridTable* fixed_ = nullptr;
 };
 
 } // namespace window

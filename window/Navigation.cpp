@@ -91,7 +91,7 @@ void Navigation::ConnectGrid(GridView* view) {
         CellDoubleClicked(view, index.row() + 1, index.column());
     });
     // Mouse presses and right clicks are taken from both parts.
-    for (QTableView* part : {static_cast<QTableView*>(view), view->FixedColumnView()}) {
+    for (GridTable* part : {static_cast<GridTable*>(view), view->FixedColumnView()}) {
         if (part == nullptr) {
             continue;
         }
@@ -127,7 +127,7 @@ bool Navigation::eventFilter(QObject* watched, QEvent* event) {
             }
         }
         for (GridView* view : {w_.Br_CSV, w_.Br_GML, w_.Br_Link, w_.Br_Szukaj}) {
-            for (const QTableView* part : {static_cast<QTableView*>(view), view->FixedColumnView()}) {
+            for (const GridTable* part : {static_cast<GridTable*>(view), view->FixedColumnView()}) {
                 if (part != nullptr && (watched == part->viewport() || watched == part->horizontalHeader())) {
                     w_.ActiveGridName = ToCp1250(view->objectName());
                 }

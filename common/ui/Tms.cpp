@@ -2,6 +2,7 @@
 #include "common/ui/Tms.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QHeaderView>
 #include <QLinearGradient>
 #include <QPainter>
@@ -10,7 +11,6 @@
 #include <QStyleOption>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTableView>
 
 namespace ui {
 
@@ -156,7 +156,7 @@ private:
     GridLook look_;
 };
 
-GridLookStyle* GridStyleOf(const QTableView& grid) {
+GridLookStyle* GridStyleOf(const QAbstractItemView& grid) {
     return grid.findChild<GridLookStyle*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
@@ -383,7 +383,7 @@ GridLook GridLookFor(TTMSStyle style, bool activeRow, bool activeCell, GridLook 
     return look;
 }
 
-const GridLook* StyledGridLook(const QTableView& grid) {
+const GridLook* StyledGridLook(const QAbstractItemView& grid) {
     const GridLookStyle* style = GridStyleOf(grid);
     return style ? &style->Look() : nullptr;
 }
@@ -506,7 +506,7 @@ void ApplyGlowButtonStyle(QAbstractButton& button) {
     button.setStyleSheet(sheet);
 }
 
-void ApplyGridStyle(QTableView& grid, bool activeRow, bool activeCell) {
+void ApplyGridStyle(QAbstractItemView& grid, bool activeRow, bool activeCell) {
     GridLook design;
     if (const GridLook* old = StyledGridLook(grid)) {
         design = *old;
@@ -526,8 +526,9 @@ void ApplyGridStyle(QTableView& grid, bool activeRow, bool activeCell) {
         grid.setSelectionBehavior(QAbstractItemView::SelectItems);
     }
     if (look.FixedGradientFrom.isValid()) {
-        grid.horizontalHeader()->setStyle(style);
-        grid.verticalHeader()->setStyle(style);
+        for (QHeaderView* header : grid.findChildren<QHeaderView*>(QString(), Qt::FindDirectChildrenOnly)) {
+            header->setStyle(style);
+        }
     }
     // Delegates that paint the selection themselves find its main colour in the palette.
     QPalette palette = grid.palette();

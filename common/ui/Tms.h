@@ -9,7 +9,7 @@
 
 class QAbstractButton;
 class QTabWidget;
-class QTableView;
+class QAbstractItemView;
 
 namespace ui {
 
@@ -29,7 +29,7 @@ namespace ui {
 //   ApplyGlowButtonStyle(btn)   a QPushButton or QToolButton; its gradient, border and disabled
 //                               look come from a style sheet set on the button alone. Icons and
 //                               the text colour (palette ButtonText) stay the caller's.
-//   ApplyGridStyle(grid, ...)   a QTableView; its selection becomes the white-amber gradient,
+//   ApplyGridStyle(grid, ...)   a table view; its selection becomes the white-amber gradient,
 //                               drawn by a small proxy style set on the view. The cell keeps its
 //                               own text colour (the model's Qt::ForegroundRole) when selected.
 //                               Delegates must paint through the view's style (QStyledItemDelegate
@@ -155,7 +155,7 @@ struct GridLook {
 GridLook GridLookFor(TTMSStyle style, bool activeRow, bool activeCell, GridLook design);
 
 // The look of the grid when ApplyGridStyle was applied to it; nullptr for a grid never styled.
-const GridLook* StyledGridLook(const QTableView& grid);
+const GridLook* StyledGridLook(const QAbstractItemView& grid);
 
 // A panel that paints the styled gradient body and, when its status bar height is above 0, a
 // status bar strip along its bottom edge.
@@ -187,7 +187,7 @@ void ApplyPagerStyle(QTabWidget& pager);
 // Gives a button the glow button look (gradients, disabled #D2D2D2 to white).
 void ApplyGlowButtonStyle(QAbstractButton& button);
 // Gives a grid the white-amber selection (activeRow and activeCell false in this program).
-void ApplyGridStyle(QTableView& grid, bool activeRow, bool activeCell);
+void ApplyGridStyle(QAbstractItemView& grid, bool activeRow, bool activeCell);
 
 // The style sheet fragment of a vertical two-half gradient (upper from..to, lower mirror..
 // mirrorTo); a missing colour falls back to the one before it.

@@ -52,7 +52,38 @@ private slots:
     void RowHeightDraggedInFixedColumnOnly();
     void ClickKeepsColumnsInViewSideways();
     void ColumnZeroStaysWhenScrolledSideways();
+    void RowPositionsByArithmetic();
+    void ViewOfTensOfMillionsOfRows();
 };
+
+namespace {
+
+// A model of empty cells whose rows are only counted.
+class CountedRows : public QAbstractTableModel {
+public:
+    explicit CountedRows(int rows) : rows_(rows) {}
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override {
+        return parent.isValid() ? 0 : rows_;
+    }
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override {
+        return parent.isValid() ? 0 : 3;
+    }
+    QVariant data(const QModelIndex& /*index*/, int /*role*/) const override { return {}; }
+    void Insert(int first, int count) {
+        beginInsertRows(QModelIndex(), first, first + count - 1);
+        rows_ += count;
+        endInsertRows();
+    }
+    void Reset() {
+        beginResetModel();
+        endResetModel();
+    }
+
+private:
+    int rows_;
+};
+
+} // namespace
 
 void GridViewTest::ModelShowsGrid() {
     engine::StringGrid grid(3, 4);
@@ -576,7 +607,7 @@ void GridViewTest::ColumnZeroStaysWhenScrolledSideways() {
     QCoreApplication::processEvents();
     view->horizontalScrollBar()->setValue(view->horizontalScrollBar()->maximum());
     QCoreApplication::processEvents();
-    QTableView* fixed = view->FixedColumnView();
+    window::GridTable* fixed = view->FixedColumnView();
     QVERIFY(fixed->isVisible());
     QCOMPARE(fixed->x(), view->frameWidth());
     QCOMPARE(fixed->columnWidth(0), 24);
@@ -592,6 +623,74 @@ void GridViewTest::ColumnZeroStaysWhenScrolledSideways() {
     // A grid whose column 0 has width 0 shows no fixed column.
     view->SetColumnWidth(0, 0);
     QVERIFY(!fixed->isVisible());
+}
+
+void GridViewTest::RowPositionsByArithmetic() {
+    constexpr int Rows = 33'000'000;
+    CountedRows model(Rows);
+    window::RowHeights heights(&model, 20);
+    heights.Set(5, 45);
+    heights.Set(1000, 7);
+    heights.Set(Rows - 1, 60);
+    QCOMPARE(heights.Top(5), std::int64_t(100));
+    QCOMPARE(heights.Top(6), std::int64_t(145));
+    QCOMPARE(heights.Top(1001), std::int64_t(1000) * 20 + 25 + 7);
+    QCOMPARE(heights.Top(Rows), std::int64_t(Rows) * 20 + 25 - 13 + 40);
+    // Every row is found at its first and its last pixel, also next to the rows of their own height.
+    for (const int row : {0, 4, 5, 6, 999, 1000, 1001, Rows - 2, Rows - 1}) {
+        QCOMPARE(heights.RowAt(heights.Top(row), Rows), row);
+        QCOMPARE(heights.RowAt(heights.Top(row + 1) - 1, Rows), row);
+    }
+    QCOMPARE(heights.RowAt(-1, Rows), -1);
+    QCOMPARE(heights.RowAt(heights.Top(Rows), Rows), -1);
+    // Rows inserted above a row take its height down with it; a reset forgets the heights.
+    model.Insert(3, 2);
+    QCOMPARE(heights.Height(5), 20);
+    QCOMPARE(heights.Height(7), 45);
+    QCOMPARE(heights.Height(1002), 7);
+    heights.Set(7, 20);
+    QCOMPARE(heights.Top(1002), std::int64_t(1002) * 20);
+    model.Reset();
+    QCOMPARE(heights.Height(1002), 20);
+    QCOMPARE(heights.Top(Rows), std::int64_t(Rows) * 20);
+}
+
+void GridViewTest::ViewOfTensOfMillionsOfRows() {
+    constexpr int Rows = 33'000'000;
+    CountedRows model(Rows);
+    window::GridTable view(20);
+    view.setModel(&model);
+    view.setSelectionBehavior(QAbstractItemView::SelectRows);
+    view.resize(400, 300);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QScrollBar* bar = view.verticalScrollBar();
+    const int fit = view.viewport()->height() / 20;
+    QCOMPARE(bar->maximum(), Rows - fit);
+    view.setCurrentIndex(model.index(0, 1));
+    // Ctrl+End reaches the last row, which then stands wholly at the bottom of the view.
+    QTest::keyClick(&view, Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(view.currentIndex().row(), Rows - 1);
+    QCOMPARE(bar->value(), bar->maximum());
+    QRect last = view.visualRect(view.currentIndex());
+    QVERIFY(last.top() >= 0 && last.bottom() < view.viewport()->height());
+    QCOMPARE(view.indexAt(last.center()), view.currentIndex());
+    // Page keys move by what the view shows; a click selects the row under it.
+    QTest::keyClick(&view, Qt::Key_PageUp);
+    const int paged = Rows - 1 - view.currentIndex().row();
+    QVERIFY2(paged >= fit - 1 && paged <= fit, qPrintable(QString::number(paged)));
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(view.currentIndex().row(), bar->value());
+    QVERIFY(view.selectionModel()->isRowSelected(bar->value(), QModelIndex()));
+    // A taller last row is still reached whole.
+    view.setRowHeight(Rows - 1, 100);
+    QCOMPARE(bar->maximum(), Rows - (1 + (view.viewport()->height() - 100) / 20));
+    QTest::keyClick(&view, Qt::Key_End, Qt::ControlModifier);
+    last = view.visualRect(view.currentIndex());
+    QVERIFY(last.top() >= 0 && last.bottom() < view.viewport()->height());
+    QTest::keyClick(&view, Qt::Key_Home, Qt::ControlModifier);
+    QCOMPARE(view.currentIndex().row(), 0);
+    QCOMPARE(bar->value(), 0);
 }
 
 QTEST_MAIN(GridViewTest)

@@ -77,7 +77,7 @@ void FillObject(engine::StringGrid& g, const QList<QStringList>& rows) {
 }
 
 // The part of a grid that shows a column: column 0 stays in place in a view of its own.
-QTableView* PartOf(GridView* view, int col) {
+window::GridTable* PartOf(GridView* view, int col) {
     return col == 0 && view->FixedColumnView() != nullptr ? view->FixedColumnView() : view;
 }
 
