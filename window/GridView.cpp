@@ -605,7 +605,7 @@ void GridView::SetColumnWidth(int col, int width) {
 }
 
 int GridView::GridLine() const {
-    return showGrid() ? 1 : 0;
+    return 1; // the grid lines are always drawn, 1 px wide
 }
 
 int GridView::DrawnWidth(int col) const {
