@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
-// The listing pass on one thread and read in pieces by several: both must write the same
-// listing, call the host the same way and end with the same fault. The first two bytes choose
-// the piece size, the workers, the reader's block size, whether blank text is delivered and
-// the pump during which the stop flag turns 1; the rest is the GML file.
+// The listing pieces against the single reader: the listing pass on one thread and read in
+// pieces by several must write the same listing, call the host the same way and end with the
+// same fault. The first two bytes choose the piece size, the workers, the reader's block size,
+// whether blank text is delivered and the pump during which the stop flag turns 1; the rest is
+// the GML file.
 #include "common/core/Errors.h"
 #include "engine/ConsoleHost.h"
 #include "engine/Workspace.h"

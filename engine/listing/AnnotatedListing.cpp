@@ -2,8 +2,8 @@
 #include "engine/listing/AnnotatedListing.h"
 
 #include "common/core/PrMisc.h"
-#include "engine/listing/ListingChunks.h"
 #include "engine/listing/ListingFormat.h"
+#include "engine/listing/ListingPieces.h"
 #include "engine/listing/ListingWriter.h"
 #include "engine/report/ReportFiles.h"
 
@@ -58,7 +58,7 @@ void WriteAnnotatedListing(Workspace& ws, std::string_view basePath, const XmlRe
                    reader.PassesThrough();
         });
     if (end == ListEnd::Left) {
-        listing::ListPieces(host, reader, files.Gml(), listing, lines, options, workers, pieceSize);
+        listing::WriteListingPieces(host, reader, files.Gml(), listing, lines, options, workers, pieceSize);
     }
     listing.Close();
 }

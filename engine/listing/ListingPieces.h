@@ -9,7 +9,9 @@
 #include <cstddef>
 #include <string>
 
-// The listing of the root element's content read in pieces by several threads.
+// The listing pieces: the listing of the root element's content read in pieces by several
+// threads (class ListingPieces, entry WriteListingPieces; tests ListingPieces.*, fuzz target
+// listing_pieces).
 //
 // The content is cut into pieces of about pieceSize bytes, each starting where a tag most
 // likely starts: after a line break and blanks, a '<' followed by a name or '/'. Worker
@@ -37,8 +39,8 @@ namespace engine::listing {
 
 // Lists the rest of the document. reader has just delivered the end of the root's start tag
 // (its bytes pass through); gmlPath names the file it reads. workers > 0.
-void ListPieces(Host& host, XmlReader& reader, const std::string& gmlPath, ListingWriter& listing,
-                TokenLineWriter<ListingWriter>& lines, const XmlReaderOptions& options, int workers,
-                std::size_t pieceSize);
+void WriteListingPieces(Host& host, XmlReader& reader, const std::string& gmlPath, ListingWriter& listing,
+                        TokenLineWriter<ListingWriter>& lines, const XmlReaderOptions& options, int workers,
+                        std::size_t pieceSize);
 
 } // namespace engine::listing

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The listing pass read in pieces by several threads gives exactly the listing, the progress
-// points and the fault of the pass on one thread: the same fixtures run through both, with
-// pieces of a few bytes so that piece starts fall on every kind of place.
+// The listing pieces: the listing pass read in pieces by several threads gives exactly the
+// listing, the progress points and the fault of the pass on one thread: the same fixtures run
+// through both, with pieces of a few bytes so that piece starts fall on every kind of place.
 #include "engine/listing/AnnotatedListing.h"
 
 #include "common/core/CodePage.h"
@@ -113,7 +113,7 @@ std::string Nested(int depth) {
     return gml;
 }
 
-TEST(ParallelListing, SameListingWhereverPiecesStart) {
+TEST(ListingPieces, SameListingWhereverPiecesStart) {
     const std::string cases[] = {
         // Markup that looks like a tag after a line break, inside a comment, a CDATA section,
         // an instruction and an attribute-free text.
@@ -141,7 +141,7 @@ TEST(ParallelListing, SameListingWhereverPiecesStart) {
     }
 }
 
-TEST(ParallelListing, SameFaultAndLinesBeforeIt) {
+TEST(ListingPieces, SameFaultAndLinesBeforeIt) {
     const std::string cases[] = {
         // A closing tag that does not match an element opened pieces before.
         Members("<x:a>\n  <x:b>\n  </x:a>\n</x:b>", 3),
@@ -164,7 +164,7 @@ TEST(ParallelListing, SameFaultAndLinesBeforeIt) {
     }
 }
 
-TEST(ParallelListing, EntitiesDeclaredInTheDocType) {
+TEST(ListingPieces, EntitiesDeclaredInTheDocType) {
     const std::string doctype =
         "<?xml version=\"1.0\"?>\n<!DOCTYPE r [\n <!ENTITY e \"E&#x41;\">\n"
         " <!ENTITY big \"&e;&e;&e;&e;&e;&e;&e;&e;\">\n <!ENTITY ext SYSTEM \"x\">\n]>\n";
@@ -188,7 +188,7 @@ TEST(ParallelListing, EntitiesDeclaredInTheDocType) {
     ExpectSameInPieces(gml + "</r>\n", -1, small);
 }
 
-TEST(ParallelListing, DeclaredCodePage1250) {
+TEST(ListingPieces, DeclaredCodePage1250) {
     // The file's bytes are transcoded: one reader lists it, with the same result.
     const std::string gml = cp::Cp1250FromUtf8("<?xml version=\"1.0\" encoding=\"windows-1250\"?>\n<r>\n"
                                                "  <m a=\"żółć\">\n    <ą>Gęś</ą>\n  </m>\n  <m/>\n</r>\n");
@@ -201,14 +201,14 @@ TEST(ParallelListing, DeclaredCodePage1250) {
               std::string::npos);
 }
 
-TEST(ParallelListing, StopAfterTheMemberWhosePumpSetTheFlag) {
+TEST(ListingPieces, StopAfterTheMemberWhosePumpSetTheFlag) {
     const std::string gml = Members("<x:a>\n  <x:b/>\n</x:a>", 6);
     for (int pump = 1; pump <= 6; ++pump) {
         ExpectSameInPieces(gml, pump);
     }
 }
 
-TEST(ParallelListing, TokensLongerThanAPieceMayRunBeyond) {
+TEST(ListingPieces, TokensLongerThanAPieceMayRunBeyond) {
     // A comment of megabytes full of lines that look like tags, and a long text.
     std::string comment = "<!--";
     while (comment.size() < (std::size_t{5} << 20)) {
@@ -220,7 +220,7 @@ TEST(ParallelListing, TokensLongerThanAPieceMayRunBeyond) {
     ExpectSameInPieces(gml, -1, {}, {std::size_t{64} << 10, std::size_t{1} << 20});
 }
 
-TEST(ParallelListing, LongBlankRunsAndMembersFarSmallerThanTheirLines) {
+TEST(ListingPieces, LongBlankRunsAndMembersFarSmallerThanTheirLines) {
     // Blank lines of megabytes between members, and before a text; thousands of empty members,
     // whose lines take many times their bytes, so that pieces end early.
     std::string gml = Members("<x:a>\n" + std::string(std::size_t{3} << 19, ' ') + "\r\n text</x:a>", 2);
@@ -235,7 +235,7 @@ TEST(ParallelListing, LongBlankRunsAndMembersFarSmallerThanTheirLines) {
     ExpectSameInPieces(gml, -1, {}, {std::size_t{4} << 10, std::size_t{64} << 10, std::size_t{1} << 20});
 }
 
-TEST(ParallelListing, BlankTextDeliveredOrSkippedAndTinyBlocks) {
+TEST(ListingPieces, BlankTextDeliveredOrSkippedAndTinyBlocks) {
     const std::string gml = Members("<x:a>\n  text  \n</x:a>\n  <x:b> </x:b>", 5);
     engine::XmlReaderOptions blanks;
     blanks.skipBlankText = false;

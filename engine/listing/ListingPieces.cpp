@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "engine/listing/ListingChunks.h"
+#include "engine/listing/ListingPieces.h"
 
 #include "common/core/File.h"
 #include "common/core/PrMisc.h"
@@ -110,10 +110,11 @@ struct Piece {
     }
 };
 
-class Pieces {
+class ListingPieces {
 public:
-    Pieces(Host& host, const std::string& path, ListingWriter& listing, TokenLineWriter<ListingWriter>& lines,
-           const XmlReaderOptions& options, int workers, std::size_t pieceSize)
+    ListingPieces(Host& host, const std::string& path, ListingWriter& listing,
+                  TokenLineWriter<ListingWriter>& lines, const XmlReaderOptions& options, int workers,
+                  std::size_t pieceSize)
         : host_(host), path_(path), file_(platform::File::OpenForReading(path)), listing_(listing),
           lines_(lines), options_(options), pieceOptions_(options), workers_(workers),
           pieceSize_(static_cast<std::int64_t>(pieceSize)),
@@ -124,7 +125,7 @@ public:
         pieceOptions_.blockSize = std::min<std::size_t>(options.blockSize, std::size_t{256} << 10);
     }
 
-    ~Pieces() {
+    ~ListingPieces() {
         {
             // Lines given a place in the listing are written first: the listing has no gaps.
             std::unique_lock lock(mutex_);
@@ -137,8 +138,8 @@ public:
         }
     }
 
-    Pieces(const Pieces&) = delete;
-    Pieces& operator=(const Pieces&) = delete;
+    ListingPieces(const ListingPieces&) = delete;
+    ListingPieces& operator=(const ListingPieces&) = delete;
 
     void Run(XmlReader& reader);
 
@@ -196,7 +197,7 @@ private:
     XmlReader::Context context_;
 };
 
-std::int64_t Pieces::FindStart(std::int64_t from, std::int64_t limit) const {
+std::int64_t ListingPieces::FindStart(std::int64_t from, std::int64_t limit) const {
     // A line break at or after from and before limit, blanks, '<' and a name's first byte or '/'.
     char buf[4096];
     std::int64_t at = from;
@@ -239,7 +240,7 @@ std::int64_t Pieces::FindStart(std::int64_t from, std::int64_t limit) const {
     return NoStart;
 }
 
-std::int64_t Pieces::Start(std::int64_t index) {
+std::int64_t ListingPieces::Start(std::int64_t index) {
     auto& s = starts_[static_cast<std::size_t>(index)];
     if (s == Unknown) {
         s = FindStart(Nominal(index), Nominal(index + 1));
@@ -247,7 +248,7 @@ std::int64_t Pieces::Start(std::int64_t index) {
     return s;
 }
 
-void Pieces::Fill() {
+void ListingPieces::Fill() {
     nextQueue_ = std::max(nextQueue_, nextTake_);
     int queued = 0;
     while (nextQueue_ < count_ && nextQueue_ - nextTake_ < static_cast<std::int64_t>(slots_.size())) {
@@ -275,7 +276,7 @@ void Pieces::Fill() {
     }
 }
 
-void Pieces::Place() {
+void ListingPieces::Place() {
     // The listing's lines go in file order: each formatted piece at the front takes the place
     // after the one before, and a worker writes it there.
     while (!accepted_.empty() && accepted_.front()->state == Piece::State::Formatted) {
@@ -298,7 +299,7 @@ void Pieces::Place() {
     }
 }
 
-void Pieces::WriteAll(std::unique_lock<std::mutex>& lock) {
+void ListingPieces::WriteAll(std::unique_lock<std::mutex>& lock) {
     changed_.wait(lock, [this] {
         Place();
         return accepted_.empty() && pendingWrites_ == 0;
@@ -308,7 +309,7 @@ void Pieces::WriteAll(std::unique_lock<std::mutex>& lock) {
     }
 }
 
-void Pieces::Write(std::unique_lock<std::mutex>& lock, Piece* p) {
+void ListingPieces::Write(std::unique_lock<std::mutex>& lock, Piece* p) {
     // One thread writes at a time (the file system would make the others spin): it writes the
     // pieces queued meanwhile too, while the others go on reading and formatting.
     writing_ = true;
@@ -342,7 +343,7 @@ void Pieces::Write(std::unique_lock<std::mutex>& lock, Piece* p) {
     writing_ = false;
 }
 
-void Pieces::Release(std::int64_t index) {
+void ListingPieces::Release(std::int64_t index) {
     Piece& p = Slot(index);
     if (p.index != index) {
         return; // never queued
@@ -360,7 +361,7 @@ void Pieces::Release(std::int64_t index) {
     }
 }
 
-bool Pieces::Usable(const Piece& p) const {
+bool ListingPieces::Usable(const Piece& p) const {
     if (p.failed) {
         return false;
     }
@@ -377,7 +378,7 @@ bool Pieces::Usable(const Piece& p) const {
     return static_cast<std::int64_t>(depth) + p.maxCount <= static_cast<std::int64_t>(XmlReader::MaxDepth());
 }
 
-bool Pieces::Accept(Piece& p, std::unique_lock<std::mutex>& lock) {
+bool ListingPieces::Accept(Piece& p, std::unique_lock<std::mutex>& lock) {
     XmlReader::Context& c = context_;
     const int depth = static_cast<int>(c.Depth());
     p.firstLine = line_;
@@ -419,7 +420,7 @@ bool Pieces::Accept(Piece& p, std::unique_lock<std::mutex>& lock) {
     return stopped;
 }
 
-bool Pieces::Resume(std::unique_lock<std::mutex>& lock) {
+bool ListingPieces::Resume(std::unique_lock<std::mutex>& lock) {
     WriteAll(lock);
     lock.unlock();
     // The reader writes its lines through the listing's own buffers, after the pieces' lines.
@@ -454,7 +455,7 @@ bool Pieces::Resume(std::unique_lock<std::mutex>& lock) {
     return left;
 }
 
-void Pieces::Run(XmlReader& reader) {
+void ListingPieces::Run(XmlReader& reader) {
     at_ = reader.ContentOffset();
     line_ = reader.PositionLine();
     reader.SwapContext(context_);
@@ -466,7 +467,7 @@ void Pieces::Run(XmlReader& reader) {
     // The pieces' lines are written at their places in the file after what was listed so far.
     nextOffset_ = listing_.Flush();
     for (int i = 0; i < workers_; ++i) {
-        threads_.emplace_back(&Pieces::Work, this);
+        threads_.emplace_back(&ListingPieces::Work, this);
     }
     std::unique_lock lock(mutex_);
     for (;;) {
@@ -512,7 +513,7 @@ void Pieces::Run(XmlReader& reader) {
     listing_.MoveTo(nextOffset_);
 }
 
-Piece* Pieces::NextTask() {
+Piece* ListingPieces::NextTask() {
     Piece* write = nullptr;
     Piece* format = nullptr;
     Piece* parse = nullptr;
@@ -528,7 +529,7 @@ Piece* Pieces::NextTask() {
     return write ? write : format ? format : parse;
 }
 
-void Pieces::Work() {
+void ListingPieces::Work() {
     XmlReader reader(pieceOptions_);
     std::unique_lock lock(mutex_);
     for (;;) {
@@ -568,7 +569,7 @@ void Pieces::Work() {
     }
 }
 
-void Pieces::Parse(XmlReader& reader, Piece& p) const {
+void ListingPieces::Parse(XmlReader& reader, Piece& p) const {
     // Records take about as much room as the piece, its lines about twice as much. A piece whose
     // lines would take far more (millions of tiny members, each with its separator) ends early,
     // between two tokens, and the calling thread reads on from there: so the lines that the
@@ -640,7 +641,7 @@ void Pieces::Parse(XmlReader& reader, Piece& p) const {
     }
 }
 
-void Pieces::Format(Piece& p) const {
+void ListingPieces::Format(Piece& p) const {
     try {
         p.failure = nullptr;
         p.text.Trim(TextBudget());
@@ -675,10 +676,10 @@ void Pieces::Format(Piece& p) const {
 
 } // namespace
 
-void ListPieces(Host& host, XmlReader& reader, const std::string& gmlPath, ListingWriter& listing,
-                TokenLineWriter<ListingWriter>& lines, const XmlReaderOptions& options, int workers,
-                std::size_t pieceSize) {
-    Pieces pieces(host, gmlPath, listing, lines, options, workers, pieceSize);
+void WriteListingPieces(Host& host, XmlReader& reader, const std::string& gmlPath, ListingWriter& listing,
+                        TokenLineWriter<ListingWriter>& lines, const XmlReaderOptions& options, int workers,
+                        std::size_t pieceSize) {
+    ListingPieces pieces(host, gmlPath, listing, lines, options, workers, pieceSize);
     pieces.Run(reader);
 }
 
