@@ -6,7 +6,9 @@
 #   bench/run_all.sh [DATA_DIR] [SIZE] [ENTRIES]
 #
 # Defaults: /tmp/gk-bench, 1G of GML, 1000000 report entries; ROUNDS (default 3) rounds of each
-# figure and its peer in turn, every figure given as its median and range (min–max). Needs a built tree in build/
+# figure and its peer in turn (the window's analyses and search in the same rounds as engine_run's),
+# every figure given as its median and range (min–max). For two cores run it under
+# `taskset -c 0,1` (every child inherits the mask; the summary names nproc). Needs a built tree in build/
 # (cmake --preset default && cmake --build build) and xmllint. Prints each benchmark's own lines,
 # then a summary table (Markdown). Generated data stays in DATA_DIR: delete it when done.
 set -euo pipefail
@@ -45,11 +47,15 @@ stats() {
     print m, v[1], v[NR] }'
 }
 stage_sum() { sed -n 's/^[a-z_]*: \([0-9.]*\) s$/\1/p' "$1" | awk '{ s += $1 } END { printf "%.3f\n", s }'; }
-: >"$out/xmllint_s"
-: >"$out/fresh_s"
-: >"$out/reuse_s"
-: >"$out/fresh_kib"
-: >"$out/reuse_kib"
+# The first number after REGEX in FILE.
+first_value() { sed -n "s/^$2[^0-9]*\([0-9][0-9.]*\).*/\1/p" "$1" | head -1; }
+ms_to_s() { awk -v ms="$1" 'BEGIN { if (ms != "") printf "%.3f\n", ms / 1000 }'; }
+window=$b/bench/bench_window_fill
+[ -x "$window" ] || window=
+for f in xmllint_s fresh_s reuse_s fresh_kib reuse_kib report_s window_fresh_s window_reuse_s window_search_s \
+  window_above_mb; do
+  : >"$out/$f"
+done
 for r in $(seq "$rounds"); do
   /usr/bin/time -f '%e' -o "$out/time" xmllint --stream --noout "$base.gml"
   cat "$out/time" >>"$out/xmllint_s"
@@ -60,7 +66,21 @@ for r in $(seq "$rounds"); do
   stage_sum "$out/reuse.txt" >>"$out/reuse_s"
   sed -n 's/^peak memory: \([0-9]*\) KiB$/\1/p' "$out/analyse.txt" >>"$out/fresh_kib"
   sed -n 's/^peak memory: \([0-9]*\) KiB$/\1/p' "$out/reuse.txt" >>"$out/reuse_kib"
-  echo "round $r: xmllint $(cat "$out/time") s, fresh analysis $(tail -1 "$out/fresh_s") s, reuse $(tail -1 "$out/reuse_s") s"
+  first_value "$out/analyse.txt" 'report_parse_and_cache:' >>"$out/report_s"
+  line="round $r: xmllint $(cat "$out/time") s, fresh analysis $(tail -1 "$out/fresh_s") s, reuse $(tail -1 "$out/reuse_s") s"
+  if [ -n "$window" ]; then
+    # The same fresh and reused analysis through the window, then its search of "linia", in the
+    # same round so that the window's figures and engine_run's see the same machine.
+    rm -f "$base".{txt,dat,xml,spr,not}
+    QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} "$window" "$base.csv" linia 2>&1 | grep -v XDG_RUNTIME_DIR \
+      >"$out/window_fill.txt" || true
+    ms_to_s "$(first_value "$out/window_fill.txt" 'fresh_analysis_ms:')" >>"$out/window_fresh_s"
+    ms_to_s "$(first_value "$out/window_fill.txt" 'reused_analysis_ms:')" >>"$out/window_reuse_s"
+    ms_to_s "$(first_value "$out/window_fill.txt" 'search_ms:')" >>"$out/window_search_s"
+    first_value "$out/window_fill.txt" 'search_memory_above_analysed_mb:' >>"$out/window_above_mb"
+    line="$line, window: fresh $(tail -1 "$out/window_fresh_s") s, reuse $(tail -1 "$out/window_reuse_s") s, search $(tail -1 "$out/window_search_s") s"
+  fi
+  echo "$line"
 done
 echo "last round's stages, fresh:"
 cat "$out/analyse.txt"
@@ -71,6 +91,13 @@ read -r fr_med fr_min fr_max < <(stats <"$out/fresh_s")
 read -r re_med re_min re_max < <(stats <"$out/reuse_s")
 read -r fk_med fk_min fk_max < <(stats <"$out/fresh_kib")
 read -r rk_med rk_min rk_max < <(stats <"$out/reuse_kib")
+read -r rp_med rp_min rp_max < <(stats <"$out/report_s")
+if [ -n "$window" ]; then
+  read -r wf_med wf_min wf_max < <(stats <"$out/window_fresh_s")
+  read -r wr_med wr_min wr_max < <(stats <"$out/window_reuse_s")
+  read -r ws_med ws_min ws_max < <(stats <"$out/window_search_s")
+  read -r wa_med wa_min wa_max < <(stats <"$out/window_above_mb")
+fi
 mb() { awk -v k="$1" 'BEGIN { printf "%.1f", k * 1024 / 1e6 }'; }
 {
   echo "xmllint --stream --noout: $xm_med s ($xm_min–$xm_max)"
@@ -90,11 +117,9 @@ section "check marks against a plain fsync'ed write (bench_check_marks)"
 "$b/bench/bench_check_marks" --dir "$data/marks" --rows "$entries" 2>&1 | tee "$out/check_marks.txt"
 echo
 
-if [ -x "$b/bench/bench_window_fill" ]; then
-  section "the window through a fresh and a reused analysis and a search of \"linia\" (bench_window_fill)"
-  rm -f "$base".{txt,dat,xml,spr,not}
-  QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} "$b/bench/bench_window_fill" "$base.csv" linia 2>&1 |
-    grep -v XDG_RUNTIME_DIR | tee "$out/window_fill.txt"
+if [ -n "$window" ]; then
+  section "the window through a fresh and a reused analysis and a search of \"linia\" (bench_window_fill, last round)"
+  cat "$out/window_fill.txt"
 fi
 
 # Figures picked from the lines above: value FILE REGEX (the first number after the match).
@@ -154,27 +179,29 @@ echo "- look-up by id of the last range: $(value lookup_search.txt 'look-up by i
 echo "- listing pass peak memory: $(sed -n 's/.*listing pass:.*peak \([0-9]*\) KiB.*/\1/p' "$out/listing.txt" | paste -sd/) KiB ($size / a tenth)"
 echo "- xmllint peak memory: $(sed -n 's/.*xmllint --stream:.*peak \([0-9]*\) KiB.*/\1/p' "$out/listing.txt" | paste -sd/) KiB ($size / a tenth)"
 echo "- fresh analysis, stages of the last round: $(sed -n 's/^\([a-z_]*\): \([0-9.]*\) s$/\1 \2 s/p' "$out/analyse.txt" | paste -sd, | sed 's/,/, /g')"
-if [ -f "$out/window_fill.txt" ]; then
-  echo "- window, fresh analysis: $(value window_fill.txt 'fresh_analysis_ms:') ms, longest gap $(value window_fill.txt 'fresh_analysis_longest_gap_ms:') ms"
-  echo "- window, reused analysis: $(value window_fill.txt 'reused_analysis_ms:') ms, longest gap $(value window_fill.txt 'reused_analysis_longest_gap_ms:') ms"
-  echo "- window, scrolling Br_CSV: longest $(value window_fill.txt 'scroll_longest_ms:') ms per step"
-  echo "- window, search of \"linia\": $(value window_fill.txt 'search_ms:') ms, $(value window_fill.txt 'search_hits:') hits, longest gap $(value window_fill.txt 'search_longest_gap_ms:') ms, $(value window_fill.txt 'search_memory_above_analysed_mb:') MB above the analysed state"
+if [ -n "$window" ]; then
+  echo "- window, fresh analysis: $wf_med s ($wf_min–$wf_max), longest gap $(value window_fill.txt 'fresh_analysis_longest_gap_ms:') ms (last round)"
+  echo "- window, reused analysis: $wr_med s ($wr_min–$wr_max), longest gap $(value window_fill.txt 'reused_analysis_longest_gap_ms:') ms (last round)"
+  echo "- window, scrolling Br_CSV: longest $(value window_fill.txt 'scroll_longest_ms:') ms per step (last round)"
+  echo "- window, search of \"linia\": $ws_med s ($ws_min–$ws_max), $(value window_fill.txt 'search_hits:') hits, longest gap $(value window_fill.txt 'search_longest_gap_ms:') ms (last round), $wa_med MB ($wa_min–$wa_max) above the analysed state"
 fi
 echo
 met() { awk -v a="$1" -v b="$2" 'BEGIN { if (a == "" || b == "") print "-"; else if (a <= b) print "met"; else print "not met" }'; }
+per_million() { awk -v s="$1" -v n="$entries" 'BEGIN { if (s == "" || n == 0) print "-"; else printf "%.3f", s * 1e6 / n }'; }
+line_ms=$(value lookup_search.txt 'look-up by line')
+id_ms=$(value lookup_search.txt 'look-up by id')
 echo "Targets:"
 echo "- listing pass at most 0.30 of xmllint's time: $(ratio "$listing" "$xmllint") ($(met "$(ratio "$listing" "$xmllint")" 0.30))"
 echo "- whole fresh analysis at most 1.0 of xmllint's time: $(ratio "$fr_med" "$xm_med") ($(met "$(ratio "$fr_med" "$xm_med")" 1.0))"
-echo "- reuse at most 0.5 s: $re_med s ($(met "$re_med" 0.5))"
-echo "- peak memory at most 300 MB: $fresh_mb MB fresh, $reuse_mb MB reused ($(met "$fresh_mb" 300))"
+echo "- report stage at most 0.3 s per million entries: $(per_million "$rp_med") s ($rp_min–$rp_max s for $entries) ($(met "$(per_million "$rp_med")" 0.3))"
+echo "- reuse at most 0.3 s: $re_med s ($(met "$re_med" 0.3))"
+echo "- look-up of the last object within 5 ms: by line $line_ms ms ($(met "$line_ms" 5)), by id $id_ms ms ($(met "$id_ms" 5))"
+echo "- peak memory at most 300 MB: $fresh_mb MB fresh, $reuse_mb MB reused ($(met "$fresh_mb" 300), $(met "$reuse_mb" 300))"
 echo "- search with $many_hits hits within 3 times grep -F -c: $(ratio "$search_many" "$grep_many") ($(met "$(ratio "$search_many" "$grep_many")" 3))"
-if [ -f "$out/window_fill.txt" ]; then
-  window_fresh=$(awk -v ms="$(value window_fill.txt 'fresh_analysis_ms:')" 'BEGIN { if (ms != "") printf "%.3f", ms / 1000 }')
-  window_search=$(awk -v ms="$(value window_fill.txt 'search_ms:')" 'BEGIN { if (ms != "") printf "%.3f", ms / 1000 }')
-  window_above=$(value window_fill.txt 'search_memory_above_analysed_mb:')
-  echo "- window's fresh analysis at most 1.2 times engine_run's: $(ratio "$window_fresh" "$fr_med") ($(met "$(ratio "$window_fresh" "$fr_med")" 1.2))"
-  echo "- window's search of \"linia\" at most 2 times the engine's: $(ratio "$window_search" "$search_many") ($(met "$(ratio "$window_search" "$search_many")" 2))"
-  echo "- window's search of \"linia\" under 200 MB above the analysed state: $window_above MB ($(met "$window_above" 200))"
+if [ -n "$window" ]; then
+  echo "- window's fresh analysis at most 1.2 times engine_run's: $(ratio "$wf_med" "$fr_med") ($(met "$(ratio "$wf_med" "$fr_med")" 1.2))"
+  echo "- window's search of \"linia\" at most 2 times the engine's: $(ratio "$ws_med" "$search_many") ($(met "$(ratio "$ws_med" "$search_many")" 2))"
+  echo "- window's search of \"linia\" under 200 MB above the analysed state: $wa_med MB ($(met "$wa_med" 200))"
 fi
 echo
 echo "(delete $data when done)"
