@@ -162,31 +162,31 @@ int GridTable::ColCount() const {
     return model() != nullptr ? model()->columnCount(rootIndex()) : 0;
 }
 
-int GridTable::columnWidth(int col) const {
+int GridTable::ColumnWidth(int col) const {
     return header_->sectionSize(col);
 }
 
-void GridTable::setColumnWidth(int col, int width) {
-    header_->resizeSection(col, width);
+void GridTable::SetColumnWidth(int col, int width) {
+    header_->resizeSection(col, std::max(width, 0));
 }
 
-int GridTable::columnViewportPosition(int col) const {
+int GridTable::ColumnViewportPosition(int col) const {
     return header_->sectionViewportPosition(col);
 }
 
-int GridTable::columnAt(int x) const {
+int GridTable::ColumnAt(int x) const {
     return header_->logicalIndexAt(x);
 }
 
-void GridTable::setColumnHidden(int col, bool hide) {
+void GridTable::SetColumnHidden(int col, bool hide) {
     header_->setSectionHidden(col, hide);
 }
 
-int GridTable::rowHeight(int row) const {
+int GridTable::RowHeight(int row) const {
     return heights_ != nullptr ? heights_->Height(row) : rowHeight_;
 }
 
-void GridTable::setRowHeight(int row, int height) {
+void GridTable::SetRowHeight(int row, int height) {
     if (heights_ != nullptr && row >= 0 && row < RowCount()) {
         heights_->Set(row, height);
     }
@@ -199,12 +199,12 @@ std::int64_t GridTable::RowOffset(int row) const {
     return heights_->Top(row) - heights_->Top(verticalScrollBar()->value());
 }
 
-int GridTable::rowViewportPosition(int row) const {
+int GridTable::RowViewportPosition(int row) const {
     constexpr std::int64_t Far = std::numeric_limits<int>::max() / 2;
     return static_cast<int>(std::clamp(RowOffset(row), -Far, Far));
 }
 
-int GridTable::rowAt(int y) const {
+int GridTable::RowAt(int y) const {
     if (heights_ == nullptr) {
         return -1;
     }
@@ -215,16 +215,16 @@ QRect GridTable::visualRect(const QModelIndex& index) const {
     if (!index.isValid() || index.model() != model() || isIndexHidden(index)) {
         return {};
     }
-    return {columnViewportPosition(index.column()), rowViewportPosition(index.row()),
-            columnWidth(index.column()) - 1, rowHeight(index.row()) - 1};
+    return {ColumnViewportPosition(index.column()), RowViewportPosition(index.row()),
+            ColumnWidth(index.column()) - 1, RowHeight(index.row()) - 1};
 }
 
 int GridTable::TopShowingAtBottom(int row, int room) const {
     int top = row;
-    int used = rowHeight(row);
-    while (top > 0 && used + rowHeight(top - 1) <= room) {
+    int used = RowHeight(row);
+    while (top > 0 && used + RowHeight(top - 1) <= room) {
         --top;
-        used += rowHeight(top);
+        used += RowHeight(top);
     }
     return top;
 }
@@ -245,12 +245,12 @@ void GridTable::scrollTo(const QModelIndex& index, ScrollHint hint) {
         newTop = TopShowingAtBottom(row, room);
         break;
     case PositionAtCenter:
-        newTop = TopShowingAtBottom(row, (room + rowHeight(row)) / 2);
+        newTop = TopShowingAtBottom(row, (room + RowHeight(row)) / 2);
         break;
     case EnsureVisible:
         if (row < top) {
             newTop = row;
-        } else if (RowOffset(row) + rowHeight(row) > room) {
+        } else if (RowOffset(row) + RowHeight(row) > room) {
             newTop = std::max(TopShowingAtBottom(row, room), top);
         }
         break;
@@ -274,8 +274,8 @@ void GridTable::scrollTo(const QModelIndex& index, ScrollHint hint) {
 }
 
 QModelIndex GridTable::indexAt(const QPoint& point) const {
-    const int row = rowAt(point.y());
-    const int col = columnAt(point.x());
+    const int row = RowAt(point.y());
+    const int col = ColumnAt(point.x());
     if (row < 0 || col < 0) {
         return {};
     }
@@ -363,12 +363,12 @@ QModelIndex GridTable::moveCursor(CursorAction cursorAction, Qt::KeyboardModifie
         }
         break;
     case MovePageUp: {
-        const int above = rowAt(visualRect(current).bottom() - viewport()->height());
+        const int above = RowAt(visualRect(current).bottom() - viewport()->height());
         row = above < 0 ? 0 : above;
         break;
     }
     case MovePageDown: {
-        const int below = rowAt(visualRect(current).top() + viewport()->height());
+        const int below = RowAt(visualRect(current).top() + viewport()->height());
         row = below < 0 ? rows - 1 : below;
         break;
     }
@@ -400,11 +400,11 @@ void GridTable::setSelection(const QRect& rect, QItemSelectionModel::SelectionFl
     }
     const QRect area = rect.normalized();
     auto rowOf = [&](int y) {
-        const int row = rowAt(y);
+        const int row = RowAt(y);
         return row >= 0 ? row : (y < 0 ? 0 : rows - 1);
     };
     auto colOf = [&](int x) {
-        const int col = columnAt(x);
+        const int col = ColumnAt(x);
         return col >= 0 ? col : (x < 0 ? 0 : cols - 1);
     };
     const QModelIndex topLeft = model()->index(rowOf(area.top()), colOf(area.left()), rootIndex());
@@ -420,12 +420,12 @@ QRegion GridTable::visualRegionForSelection(const QItemSelection& selection) con
             continue;
         }
         const std::int64_t top = RowOffset(range.top());
-        const std::int64_t bottom = RowOffset(range.bottom()) + rowHeight(range.bottom());
+        const std::int64_t bottom = RowOffset(range.bottom()) + RowHeight(range.bottom());
         if (bottom < 0 || top > shown) {
             continue;
         }
-        const int left = columnViewportPosition(range.left());
-        const int right = columnViewportPosition(range.right()) + columnWidth(range.right());
+        const int left = ColumnViewportPosition(range.left());
+        const int right = ColumnViewportPosition(range.right()) + ColumnWidth(range.right());
         const int y = static_cast<int>(std::max<std::int64_t>(top, -1));
         const int yEnd = static_cast<int>(std::min(bottom, shown + 1));
         region += QRect(std::min(left, right), y, std::abs(right - left), yEnd - y);
@@ -451,7 +451,7 @@ void GridTable::updateGeometries() {
     if (rows > 0) {
         const int top = TopShowingAtBottom(rows - 1, room);
         fit = rows - top;
-        if (rowHeight(rows - 1) > room) {
+        if (RowHeight(rows - 1) > room) {
             fit = 1;
         }
     }
@@ -498,26 +498,26 @@ void GridTable::paintEvent(QPaintEvent* event) {
     const bool focus = hasFocus() || viewport()->hasFocus();
     const QItemSelectionModel* selection = selectionModel();
 
-    int firstRow = rowAt(std::max(area.top(), 0));
+    int firstRow = RowAt(std::max(area.top(), 0));
     if (firstRow < 0) {
         firstRow = rows; // below the last row
     }
     int contentBottom = -1;
     std::vector<int> lines; // lower grid line of each row drawn
     for (int row = firstRow; row < rows; ++row) {
-        const int top = rowViewportPosition(row);
+        const int top = RowViewportPosition(row);
         if (top > area.bottom()) {
             break;
         }
-        const int height = rowHeight(row);
+        const int height = RowHeight(row);
         contentBottom = top + height - 1;
         lines.push_back(contentBottom);
         for (int col = 0; col < cols; ++col) {
             if (header_->isSectionHidden(col) || header_->sectionSize(col) <= 0) {
                 continue;
             }
-            const int left = columnViewportPosition(col);
-            const int width = columnWidth(col);
+            const int left = ColumnViewportPosition(col);
+            const int width = ColumnWidth(col);
             if (left > area.right() || left + width <= area.left()) {
                 continue;
             }
@@ -537,7 +537,7 @@ void GridTable::paintEvent(QPaintEvent* event) {
         }
     }
     if (lines.empty()) {
-        contentBottom = rows > 0 ? rowViewportPosition(rows - 1) + rowHeight(rows - 1) - 1 : -1;
+        contentBottom = rows > 0 ? RowViewportPosition(rows - 1) + RowHeight(rows - 1) - 1 : -1;
     }
 
     // Grid lines: below each row and right of each column, as far as the cells reach.
@@ -554,7 +554,7 @@ void GridTable::paintEvent(QPaintEvent* event) {
             if (header_->isSectionHidden(col)) {
                 continue;
             }
-            const int x = columnViewportPosition(col) + columnWidth(col) - 1;
+            const int x = ColumnViewportPosition(col) + ColumnWidth(col) - 1;
             if (x >= area.left() && x <= area.right()) {
                 painter.drawLine(x, area.top(), x, bottom);
             }

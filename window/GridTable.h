@@ -56,17 +56,19 @@ public:
 
     void setModel(QAbstractItemModel* model) override;
 
-    QHeaderView* horizontalHeader() const { return header_; }
-    int columnWidth(int col) const;
-    void setColumnWidth(int col, int width);
-    int columnViewportPosition(int col) const;
-    int columnAt(int x) const;
-    void setColumnHidden(int col, bool hide);
-    int rowHeight(int row) const;
-    void setRowHeight(int row, int height);
+    // The header row of columns.
+    QHeaderView* Header() const { return header_; }
+    int ColumnWidth(int col) const;
+    // Sets a column's width; a negative width shows as 0.
+    void SetColumnWidth(int col, int width);
+    int ColumnViewportPosition(int col) const;
+    int ColumnAt(int x) const;
+    void SetColumnHidden(int col, bool hide);
+    int RowHeight(int row) const;
+    void SetRowHeight(int row, int height);
     // Position of the row's top in the viewport (negative above it, clamped far away).
-    int rowViewportPosition(int row) const;
-    int rowAt(int y) const;
+    int RowViewportPosition(int row) const;
+    int RowAt(int y) const;
 
     QRect visualRect(const QModelIndex& index) const override;
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;

@@ -208,7 +208,7 @@ TextExtent LayoutText(QTextLayout& layout, const CellText& cell, const QFont& fo
 // default height, and the lines of a wrapped cell start at the same height.
 int TopMargin(const QFont& font) {
     const int lineHeight = static_cast<int>(std::ceil(QFontMetricsF(font).height()));
-    return std::max((GridView::RowHeight - lineHeight) / 2, 0);
+    return std::max((GridView::DataRowHeight - lineHeight) / 2, 0);
 }
 
 // The number of lines a cell of that height shows: those that end above its lower edge, and
@@ -414,7 +414,7 @@ bool CellDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view, const Q
 }
 
 GridView::GridView(engine::StringGrid& grid, const QString& name, QWidget* parent)
-    : GridTable(RowHeight, parent), model_(new GridModel(grid, this)), delegate_(new CellDelegate(this)) {
+    : GridTable(DataRowHeight, parent), model_(new GridModel(grid, this)), delegate_(new CellDelegate(this)) {
     setObjectName(name);
     setModel(model_);
     setItemDelegate(delegate_);
@@ -438,7 +438,7 @@ GridView::GridView(engine::StringGrid& grid, const QString& name, QWidget* paren
     pal.setColor(QPalette::Window, QColor(0xF0, 0xF0, 0xF0));
     setPalette(pal);
 
-    QHeaderView* header = horizontalHeader();
+    QHeaderView* header = Header();
     QFont headerFont(QStringLiteral("Arial"));
     headerFont.setPixelSize(11);
     headerFont.setBold(true);
@@ -455,7 +455,7 @@ GridView::GridView(engine::StringGrid& grid, const QString& name, QWidget* paren
 }
 
 void GridView::CreateFixedColumn() {
-    fixed_ = new GridTable(RowHeight, this);
+    fixed_ = new GridTable(DataRowHeight, this);
     fixed_->setObjectName(objectName() + QStringLiteral("_fixed"));
     fixed_->setModel(model_);
     fixed_->ShareRowHeights(Heights());
@@ -473,25 +473,25 @@ void GridView::CreateFixedColumn() {
     fixed_->setPalette(palette());
     fixed_->setMouseTracking(true);
     fixed_->viewport()->installEventFilter(this);
-    QHeaderView* header = fixed_->horizontalHeader();
-    header->setFont(horizontalHeader()->font());
+    QHeaderView* header = fixed_->Header();
+    header->setFont(Header()->font());
     header->setFixedHeight(HeaderHeight);
     header->setMinimumSectionSize(0);
     header->setSectionResizeMode(QHeaderView::Fixed);
     header->setHighlightSections(false);
     header->setSectionsClickable(false);
-    header->setDefaultAlignment(horizontalHeader()->defaultAlignment());
+    header->setDefaultAlignment(Header()->defaultAlignment());
     auto hideOthers = [this] {
         for (int col = 1; col < model_->columnCount(); ++col) {
-            fixed_->setColumnHidden(col, true);
+            fixed_->SetColumnHidden(col, true);
         }
-        fixed_->setColumnWidth(0, ColumnWidth(0));
+        fixed_->SetColumnWidth(0, ColumnWidth(0));
     };
     hideOthers();
     connect(model_, &QAbstractItemModel::modelReset, this, hideOthers);
-    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int col, int, int size) {
+    connect(Header(), &QHeaderView::sectionResized, this, [this](int col, int, int size) {
         if (col == 0) {
-            fixed_->setColumnWidth(0, size);
+            fixed_->SetColumnWidth(0, size);
             PlaceFixedColumn();
         }
     });
@@ -510,8 +510,7 @@ void GridView::CreateFixedColumn() {
 void GridView::PlaceFixedColumn() {
     const int width = ColumnWidth(0);
     fixed_->setVisible(width > 0);
-    fixed_->setGeometry(frameWidth(), frameWidth(), width,
-                        viewport()->height() + horizontalHeader()->height());
+    fixed_->setGeometry(frameWidth(), frameWidth(), width, viewport()->height() + Header()->height());
 }
 
 void GridView::resizeEvent(QResizeEvent* event) {
@@ -526,13 +525,13 @@ void GridView::scrollContentsBy(int dx, int dy) {
 
 int GridView::RowLineAt(int y) const {
     constexpr int Grip = 2;
-    const int row = rowAt(y);
+    const int row = RowAt(y);
     if (row >= 0) {
-        const int bottom = rowViewportPosition(row) + rowHeight(row);
+        const int bottom = RowViewportPosition(row) + RowHeight(row);
         if (std::abs(y - bottom) <= Grip) {
             return row;
         }
-        const int top = rowViewportPosition(row);
+        const int top = RowViewportPosition(row);
         if (row > 0 && std::abs(y - top) <= Grip) {
             return row - 1;
         }
@@ -555,14 +554,14 @@ bool GridView::eventFilter(QObject* watched, QEvent* event) {
         }
         resizingRow_ = row;
         resizeOrigin_ = y;
-        resizeStartHeight_ = rowHeight(row);
+        resizeStartHeight_ = RowHeight(row);
         return true;
     }
     case QEvent::MouseMove: {
         auto* mouse = static_cast<QMouseEvent*>(event);
         const int y = mouse->position().toPoint().y();
         if (resizingRow_ >= 0) {
-            setRowHeight(resizingRow_, std::max(resizeStartHeight_ + y - resizeOrigin_, 1));
+            SetRowHeight(resizingRow_, std::max(resizeStartHeight_ + y - resizeOrigin_, 1));
             return true;
         }
         if (mouse->buttons() == Qt::NoButton) {
@@ -586,22 +585,14 @@ bool GridView::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void GridView::scrollTo(const QModelIndex& index, ScrollHint hint) {
-    const int left = columnViewportPosition(index.column());
+    const int left = ColumnViewportPosition(index.column());
     const bool seenSideways =
-        index.isValid() && left < viewport()->width() && left + columnWidth(index.column()) > 0;
+        index.isValid() && left < viewport()->width() && left + ColumnWidth(index.column()) > 0;
     const int sideways = horizontalScrollBar()->value();
     GridTable::scrollTo(index, hint);
     if (seenSideways) {
         horizontalScrollBar()->setValue(sideways);
     }
-}
-
-int GridView::ColumnWidth(int col) const {
-    return horizontalHeader()->sectionSize(col);
-}
-
-void GridView::SetColumnWidth(int col, int width) {
-    horizontalHeader()->resizeSection(col, std::max(width, 0));
 }
 
 int GridView::GridLine() const {
@@ -628,7 +619,7 @@ int GridView::CellWidth(int col, int gridRow) const {
 }
 
 int GridView::WidestCell(int col) const {
-    int widest = CellDelegate::TextWidth(model_->CellText(col, 0), horizontalHeader()->font());
+    int widest = CellDelegate::TextWidth(model_->CellText(col, 0), Header()->font());
     const int rowCount = model_->Grid().RowCount();
     for (int row = 1; row < rowCount; ++row) {
         widest = std::max(widest, CellWidth(col, row));

@@ -66,9 +66,6 @@ public:
     GridModel& Model() { return *model_; }
     CellDelegate& Delegate() { return *delegate_; }
 
-    int ColumnWidth(int col) const;
-    // Sets a column's width; a negative width shows as 0.
-    void SetColumnWidth(int col, int width);
     // Width of the grid line drawn at a cell's right and lower edge: a cell is drawn that much
     // narrower and lower than its column and row.
     int GridLine() const;
@@ -87,7 +84,7 @@ public:
     void SetCurrentGridRow(int gridRow);
 
     static constexpr int HeaderHeight = 26;
-    static constexpr int RowHeight = 20;
+    static constexpr int DataRowHeight = 20;
 
     // The view that keeps column 0 in place while the grid scrolls sideways.
     GridTable* FixedColumnView() const { return fixed_; }

@@ -45,7 +45,7 @@ void FitRowHeight(GridView& view, int row) {
             height = std::max(height, CellDelegate::TextHeight(text, view.font(), view.DrawnWidth(col)));
         }
     }
-    view.setRowHeight(row - 1, height);
+    view.SetRowHeight(row - 1, height);
 }
 
 // Adds a line after the notepad's last line. A notepad whose text ends with a line break has an
@@ -96,7 +96,7 @@ void Navigation::ConnectGrid(GridView* view) {
             continue;
         }
         part->viewport()->installEventFilter(this);
-        part->horizontalHeader()->installEventFilter(this);
+        part->Header()->installEventFilter(this);
         part->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(part, &QWidget::customContextMenuRequested, this, [this, view, part](const QPoint& pos) {
             const QModelIndex index = part->indexAt(pos);
@@ -128,7 +128,7 @@ bool Navigation::eventFilter(QObject* watched, QEvent* event) {
         }
         for (GridView* view : {w_.Br_CSV, w_.Br_GML, w_.Br_Link, w_.Br_Szukaj}) {
             for (const GridTable* part : {static_cast<GridTable*>(view), view->FixedColumnView()}) {
-                if (part != nullptr && (watched == part->viewport() || watched == part->horizontalHeader())) {
+                if (part != nullptr && (watched == part->viewport() || watched == part->Header())) {
                     w_.ActiveGridName = ToCp1250(view->objectName());
                 }
             }

@@ -63,14 +63,14 @@ struct IconvHandle {
     iconv_t cd;
     explicit IconvHandle(const char* to, const char* from) : cd(iconv_open(to, from)) {}
     ~IconvHandle() {
-        if (valid()) {
+        if (Valid()) {
             iconv_close(cd);
         }
     }
     IconvHandle(const IconvHandle&) = delete;
     IconvHandle& operator=(const IconvHandle&) = delete;
     // (iconv_t)-1 is iconv's failure value.
-    bool valid() const { return cd != reinterpret_cast<iconv_t>(-1); } // NOLINT(performance-no-int-to-ptr)
+    bool Valid() const { return cd != reinterpret_cast<iconv_t>(-1); } // NOLINT(performance-no-int-to-ptr)
 };
 
 // Runs iconv over one input; returns false when any of it could not be converted.
@@ -98,7 +98,7 @@ std::array<char32_t, 256> BuildDecodeTable(const char* iconvName) {
     std::array<char32_t, 256> table{};
     table.fill(Replacement);
     IconvHandle cd("UTF-32LE", iconvName);
-    if (!cd.valid()) {
+    if (!cd.Valid()) {
         for (unsigned b = 0; b < 128; ++b) {
             table[b] = b;
         }
@@ -160,7 +160,7 @@ private:
             std::string out;
             char in[4];
             std::memcpy(in, &c, 4);
-            if (cd.valid() && Convert(cd.cd, in, 4, out) && out.size() == 1) {
+            if (cd.Valid() && Convert(cd.cd, in, 4, out) && out.size() == 1) {
                 result = out[0];
             }
         }

@@ -258,7 +258,8 @@ void GridViewTest::TextOverflows() {
     QFETCH(int, width);
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(12);
-    QTEST(CellDelegate::TextOverflows(text, font, QSize(width, window::GridView::RowHeight)), "overflows");
+    QTEST(CellDelegate::TextOverflows(text, font, QSize(width, window::GridView::DataRowHeight)),
+          "overflows");
 }
 
 void GridViewTest::HintOnlyWhenTextDoesNotFit() {
@@ -416,8 +417,8 @@ void GridViewTest::DrawnLinesStopAtTheRowsHeight() {
     QFETCH(int, rowLines);
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(12);
-    const QSize cell(width,
-                     rowLines == 1 ? window::GridView::RowHeight - 1 : CellHeightForLines(font, rowLines));
+    const QSize cell(width, rowLines == 1 ? window::GridView::DataRowHeight - 1
+                                          : CellHeightForLines(font, rowLines));
     QTEST(CellDelegate::DrawnLines(text, font, cell).join(QLatin1Char('|')), "drawn");
 }
 
@@ -524,8 +525,8 @@ void GridViewTest::FirstLineAtSameHeightInEveryCell() {
                  "TTT TTT TTT TTT TTT TTT TTT TTT TTT TTT TTT TTT TTT TTT TTT TTT TTT TTT TTT TTT\rTTT");
     window::GridView* view = w.Br_CSV;
     QCoreApplication::processEvents();
-    for (const int height : {window::GridView::RowHeight, 60}) {
-        view->setRowHeight(0, height);
+    for (const int height : {window::GridView::DataRowHeight, 60}) {
+        view->SetRowHeight(0, height);
         const QImage image = view->viewport()->grab().toImage();
         const int single = FirstInkRow(image, view->visualRect(view->model()->index(0, 2)));
         const int wrapped = FirstInkRow(image, view->visualRect(view->model()->index(0, 3)));
@@ -540,9 +541,9 @@ void GridViewTest::RowHeightDraggedInFixedColumnOnly() {
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     window::GridView* view = w.Br_CSV;
     w.Workspace().Br_CSV.SetRowCount(5);
-    QCOMPARE(view->horizontalHeader()->height(), window::GridView::HeaderHeight);
-    QCOMPARE(view->rowHeight(1), window::GridView::RowHeight);
-    const int line = view->rowViewportPosition(1) + view->rowHeight(1);
+    QCOMPARE(view->Header()->height(), window::GridView::HeaderHeight);
+    QCOMPARE(view->RowHeight(1), window::GridView::DataRowHeight);
+    const int line = view->RowViewportPosition(1) + view->RowHeight(1);
     // In the data cells a press 1 px above a row line selects that row, and a double click
     // there is a double click on it.
     QWidget* cells = view->viewport();
@@ -554,15 +555,15 @@ void GridViewTest::RowHeightDraggedInFixedColumnOnly() {
         QCOMPARE(doubleClicked.count(), offset < 0 ? 1 : 2);
         QCOMPARE(doubleClicked.last()[0].value<QModelIndex>().row(), offset < 0 ? 1 : 2);
     }
-    QCOMPARE(view->rowHeight(1), window::GridView::RowHeight);
+    QCOMPARE(view->RowHeight(1), window::GridView::DataRowHeight);
     // The fixed column drags the line.
     QWidget* fixed = view->FixedColumnView()->viewport();
     QTest::mousePress(fixed, Qt::LeftButton, {}, QPoint(10, line - 1));
     QTest::mouseMove(fixed, QPoint(10, line + 24));
     QTest::mouseRelease(fixed, Qt::LeftButton, {}, QPoint(10, line + 24));
-    QCOMPARE(view->rowHeight(1), window::GridView::RowHeight + 25);
-    QCOMPARE(view->rowHeight(2), window::GridView::RowHeight);
-    QCOMPARE(view->FixedColumnView()->rowHeight(1), window::GridView::RowHeight + 25);
+    QCOMPARE(view->RowHeight(1), window::GridView::DataRowHeight + 25);
+    QCOMPARE(view->RowHeight(2), window::GridView::DataRowHeight);
+    QCOMPARE(view->FixedColumnView()->RowHeight(1), window::GridView::DataRowHeight + 25);
 }
 
 void GridViewTest::ClickKeepsColumnsInViewSideways() {
@@ -610,7 +611,7 @@ void GridViewTest::ColumnZeroStaysWhenScrolledSideways() {
     window::GridTable* fixed = view->FixedColumnView();
     QVERIFY(fixed->isVisible());
     QCOMPARE(fixed->x(), view->frameWidth());
-    QCOMPARE(fixed->columnWidth(0), 24);
+    QCOMPARE(fixed->ColumnWidth(0), 24);
     QCOMPARE(fixed->model()->index(1, 0).data().toString(), QStringLiteral("!"));
     // A click on the fixed column selects the grid's row; a row height follows the grid's.
     QSignalSpy clicked(view, &QAbstractItemView::clicked);
@@ -618,8 +619,8 @@ void GridViewTest::ColumnZeroStaysWhenScrolledSideways() {
     QTest::mouseClick(fixed->viewport(), Qt::LeftButton, {}, cell.center());
     QCOMPARE(view->CurrentGridRow(), 2);
     QCOMPARE(clicked.count(), 1);
-    view->setRowHeight(1, 33);
-    QCOMPARE(fixed->rowHeight(1), 33);
+    view->SetRowHeight(1, 33);
+    QCOMPARE(fixed->RowHeight(1), 33);
     // A grid whose column 0 has width 0 shows no fixed column.
     view->SetColumnWidth(0, 0);
     QVERIFY(!fixed->isVisible());
@@ -683,7 +684,7 @@ void GridViewTest::ViewOfTensOfMillionsOfRows() {
     QCOMPARE(view.currentIndex().row(), bar->value());
     QVERIFY(view.selectionModel()->isRowSelected(bar->value(), QModelIndex()));
     // A taller last row is still reached whole.
-    view.setRowHeight(Rows - 1, 100);
+    view.SetRowHeight(Rows - 1, 100);
     QCOMPARE(bar->maximum(), Rows - (1 + (view.viewport()->height() - 100) / 20));
     QTest::keyClick(&view, Qt::Key_End, Qt::ControlModifier);
     last = view.visualRect(view.currentIndex());

@@ -271,8 +271,8 @@ void NavigationTest::RightClickFitsTheRow() {
     f.Nav().Br_CSVRightClickCell(1, 3);
     QCOMPARE(f.w->ActiveGridName, std::string("Br_CSV"));
     // All five lines of the entry show.
-    QVERIFY2(f.w->Br_CSV->rowHeight(0) >= 5 * QFontMetrics(f.w->Br_CSV->font()).height(),
-             qPrintable(QString::number(f.w->Br_CSV->rowHeight(0))));
+    QVERIFY2(f.w->Br_CSV->RowHeight(0) >= 5 * QFontMetrics(f.w->Br_CSV->font()).height(),
+             qPrintable(QString::number(f.w->Br_CSV->RowHeight(0))));
     // A fitted row shows its text wrapped at blanks, all of it; unfitted, its first line.
     GridView* view = f.w->Br_CSV;
     const QModelIndex cell = view->model()->index(1, 3);
