@@ -68,13 +68,8 @@ std::uint64_t SearchHits::OffsetOf(std::size_t i, const Part& part) const {
     const std::uint8_t* data = distances_.data();
     auto next = [&](std::uint64_t& position) {
         std::uint64_t value = 0;
-        for (int shift = 0;; shift += 7) {
-            const std::uint8_t byte = data[position++];
-            value |= static_cast<std::uint64_t>(byte & 0x7F) << shift;
-            if (byte < 0x80) {
-                return value;
-            }
-        }
+        position = static_cast<std::uint64_t>(GetVarInt(data + position, value) - data);
+        return value;
     };
     std::size_t hit = 0;
     std::uint64_t offset = 0;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "common/core/File.h"
+#include "common/core/VarInt.h"
 #include "engine/table/ColumnBuffer.h"
 #include "engine/table/StringGrid.h"
 
@@ -45,12 +46,11 @@ public:
         if (count_ % CheckpointEvery == 0) {
             checkpoints_.push_back(Checkpoint{lineStart, distances_.size()});
         }
-        std::uint64_t distance = lineStart - last_;
-        while (distance >= 0x80) {
-            distances_.push_back(static_cast<std::uint8_t>(distance | 0x80));
-            distance >>= 7;
+        std::uint8_t code[VarIntMaxBytes];
+        const std::uint8_t* const end = PutVarInt(code, lineStart - last_);
+        for (const std::uint8_t* p = code; p < end; ++p) {
+            distances_.push_back(*p);
         }
-        distances_.push_back(static_cast<std::uint8_t>(distance));
         last_ = lineStart;
         ++count_;
     }
@@ -91,7 +91,7 @@ private:
     int firstRow_;
     std::vector<platform::File> listings_;
     std::vector<Part> parts_;
-    ColumnBuffer<std::uint8_t> distances_; // per hit, 7 bits a byte, the lowest first
+    ColumnBuffer<std::uint8_t> distances_; // per hit, as PutVarInt writes it
     ColumnBuffer<Checkpoint> checkpoints_;
     std::size_t count_ = 0;
     std::uint64_t last_ = 0; // offset of the last hit's line (0 at the start of a part)

@@ -3,7 +3,7 @@
 
 #include "common/core/File.h"
 #include "common/core/PrMisc.h"
-#include "engine/xml/XmlChars.h"
+#include "common/core/VarInt.h"
 
 #include <algorithm>
 #include <condition_variable>
@@ -27,38 +27,10 @@ constexpr std::size_t LineOverhead = 30;
 constexpr std::size_t SeparatorBytes = 4 + ListingSeparator.size();
 
 // Each listed token of a piece stands in the piece's records as its kind (one byte), four
-// variable-length numbers (seven bits a byte, most of them one byte): the line ends since the
-// previous token's line, its open-element count counted from the piece's start (negative below
-// it; both zigzag coded), the sizes of its name and its value; then the name and the value.
-constexpr std::size_t MaxRecordHead = 1 + 4 * 10;
-
-inline char* PutNumber(char* w, std::uint64_t v) {
-    while (v >= 0x80) {
-        *w++ = static_cast<char>(v | 0x80);
-        v >>= 7;
-    }
-    *w++ = static_cast<char>(v);
-    return w;
-}
-
-inline const char* GetNumber(const char* r, std::uint64_t& v) {
-    v = 0;
-    for (unsigned shift = 0;; shift += 7) {
-        const auto b = static_cast<unsigned char>(*r++);
-        v |= static_cast<std::uint64_t>(b & 0x7F) << shift;
-        if (b < 0x80) {
-            return r;
-        }
-    }
-}
-
-inline std::uint64_t Zigzag(std::int64_t v) {
-    return (static_cast<std::uint64_t>(v) << 1) ^ static_cast<std::uint64_t>(v >> 63);
-}
-
-inline std::int64_t Unzigzag(std::uint64_t v) {
-    return static_cast<std::int64_t>(v >> 1) ^ -static_cast<std::int64_t>(v & 1);
-}
+// variable-length numbers (VarInt.h, most of them one byte): the line ends since the previous
+// token's line, its open-element count counted from the piece's start (negative below it; both
+// zigzag coded), the sizes of its name and its value; then the name and the value.
+constexpr std::size_t MaxRecordHead = 1 + 4 * VarIntMaxBytes;
 
 // An element start that may be a member of the root (depending on the depth at the start).
 struct MemberStart {
@@ -68,6 +40,40 @@ struct MemberStart {
 };
 
 struct Piece {
+    // A piece's way through the pass. State changes only under the mutex; the owner alone
+    // touches the piece's data (outside the mutex), and hands it on by the change in the last
+    // column. The caller is the calling thread, which takes the pieces in file order.
+    //
+    //   state         owner                      moved on by
+    //   Free          nobody: a free slot        Fill (caller): Queued; Parsed when the
+    //                                            stretch holds no start
+    //   Queued        nobody: waits for a worker NextTask (a worker): Parsing; Release
+    //                                            (caller, the pass is past its start): Free
+    //   Parsing       the worker reading it      Parse ends: Parsed; Free when Release set
+    //                                            dropped meanwhile
+    //   Parsed        the caller                 Run: Accept (usable at the pass's true
+    //                                            place: line, depth, host calls): FormatQueued,
+    //                                            queued in accepted_; else Release: Free
+    //   FormatQueued  nobody: waits for a worker NextTask (a worker): Formatting
+    //   Formatting    the worker formatting it   Format ends: Formatted, then Place
+    //   Formatted     nobody: waits in accepted_ Place (any thread), once all before it are
+    //                                            placed: WriteQueued with its offset in the
+    //                                            listing; Free when it has no lines or after
+    //                                            a failure
+    //   WriteQueued   nobody: waits for writing  the writing worker (the one that formatted
+    //                                            it, when none writes): Writing
+    //   Writing       the writing worker         WriteAt done: Free, and the writer takes the
+    //                                            next WriteQueued piece in file order
+    //
+    // Who writes the listing file, and when: the caller lists what single readers read (all
+    // before the root's content, and every stretch that Resume reads) through the listing's own
+    // buffers; the pieces' lines are written by the workers, one at a time (writing_), with
+    // positioned writes at the offsets that Place gives out in file order from nextOffset_.
+    // The two never write at once: Run flushes the listing (Flush gives nextOffset_) before the
+    // first piece; Resume waits until every accepted piece is written (WriteAll), moves the
+    // listing to nextOffset_ and lists, and when it leaves for a piece flushes again for the
+    // next offset; at the end Run waits for the pieces and moves the listing after them. The
+    // destructor waits for the pieces given an offset, so that the listing has no gap.
     enum class State {
         Free,
         Queued,
@@ -88,8 +94,7 @@ struct Piece {
     // What the speculative reader found.
     ListingBuffer records;
     std::vector<MemberStart> members;
-    std::string outerNames; // closing tags of elements opened before the piece
-    std::vector<std::size_t> outerStarts;
+    NameStack outerCloses;    // closing tags of elements opened before the piece, in order
     XmlReader::Context open;  // elements left open at the end
     std::int64_t realEnd = 0; // where it stopped, between tokens, at or after end
     GmlLine endLine = 0;      // line ends from start to realEnd
@@ -103,11 +108,6 @@ struct Piece {
     ListingBuffer text;
     std::exception_ptr failure;
     std::uint64_t offset = 0; // of the lines in the listing
-
-    std::string_view OuterClose(std::size_t i) const {
-        const std::size_t e = i + 1 < outerStarts.size() ? outerStarts[i + 1] : outerNames.size();
-        return std::string_view(outerNames).substr(outerStarts[i], e - outerStarts[i]);
-    }
 };
 
 class ListingPieces {
@@ -223,8 +223,7 @@ std::int64_t ListingPieces::FindStart(std::int64_t from, std::int64_t limit) con
                 again = true; // read on from this line break
                 break;
             }
-            if (buf[j] == '<' &&
-                ((xmlchars::ClassOf(buf[j + 1]) & xmlchars::NameStartChar) || buf[j + 1] == '/')) {
+            if (buf[j] == '<' && (MayStartName(buf[j + 1]) || buf[j + 1] == '/')) {
                 return at + static_cast<std::int64_t>(j);
             }
         }
@@ -365,37 +364,20 @@ bool ListingPieces::Usable(const Piece& p) const {
     if (p.failed) {
         return false;
     }
-    const std::size_t depth = context_.Depth();
-    const std::size_t closes = p.outerStarts.size();
-    if (closes >= depth) {
+    const std::size_t depth = context_.open.Size();
+    if (p.outerCloses.Size() >= depth) {
         return false; // the root's end: nothing after it is read
     }
-    for (std::size_t i = 0; i < closes; ++i) {
-        if (p.OuterClose(i) != context_.Name(depth - 1 - i)) {
-            return false;
-        }
-    }
-    return static_cast<std::int64_t>(depth) + p.maxCount <= static_cast<std::int64_t>(XmlReader::MaxDepth());
+    return context_.open.ClosedBy(p.outerCloses) &&
+           static_cast<std::int64_t>(depth) + p.maxCount <= static_cast<std::int64_t>(XmlReader::MaxDepth());
 }
 
 bool ListingPieces::Accept(Piece& p, std::unique_lock<std::mutex>& lock) {
-    XmlReader::Context& c = context_;
-    const int depth = static_cast<int>(c.Depth());
+    const int depth = static_cast<int>(context_.open.Size());
     p.firstLine = line_;
     p.depth = depth;
     p.cut = p.records.Size();
-    // The elements it closed go, the ones it left open come.
-    const std::size_t keep = c.Depth() - p.outerStarts.size();
-    if (keep < c.Depth()) {
-        c.stackNames.resize(c.stackStarts[keep]);
-        c.stackStarts.resize(keep);
-        c.stackAscii.resize(keep);
-    }
-    for (std::size_t i = 0; i < p.open.Depth(); ++i) {
-        c.stackStarts.push_back(c.stackNames.size());
-        c.stackNames.append(p.open.Name(i));
-        c.stackAscii.push_back(p.open.stackAscii[i]);
-    }
+    context_.open.CloseAndOpen(p.outerCloses.Size(), p.open.open);
     at_ = p.realEnd;
     line_ += p.endLine;
 
@@ -426,7 +408,7 @@ bool ListingPieces::Resume(std::unique_lock<std::mutex>& lock) {
     // The reader writes its lines through the listing's own buffers, after the pieces' lines.
     listing_.MoveTo(nextOffset_);
     XmlReader reader(options_);
-    reader.ContinueFile(file_, path_, at_, line_, false);
+    reader.ContinueFile(file_, path_, {.offset = at_, .lineAtOffset = line_});
     reader.SwapContext(context_);
     const ListEnd end = ListTokens(host_, reader, listing_, lines_, [&](const XmlReaderToken&, int) {
         const std::int64_t offset = reader.ContentOffset();
@@ -580,15 +562,15 @@ void ListingPieces::Parse(XmlReader& reader, Piece& p) const {
     std::size_t lineBytes = 0;
     bool full = false;
     p.members.clear();
-    p.outerNames.clear();
-    p.outerStarts.clear();
+    p.outerCloses.Clear();
     p.maxCount = 0;
     p.failed = false;
     try {
         // A token that runs far beyond the piece (a huge comment, or a piece that began inside
         // one) is left to the calling thread: so a piece's memory stays bounded.
         const std::int64_t limit = p.end + ReadBeyond;
-        reader.ContinueFile(file_, path_, p.start, 0, true, limit);
+        reader.ContinueFile(file_, path_,
+                            {.offset = p.start, .lineAtOffset = 0, .speculative = true, .end = limit});
         reader.StopBefore(p.end);
         XmlReaderToken token;
         GmlLine previousLine = 0;
@@ -604,11 +586,11 @@ void ListingPieces::Parse(XmlReader& reader, Piece& p) const {
                 char* w = p.records.Reserve(MaxRecordHead + name.size() + value.size());
                 *w++ = static_cast<char>(token.kind);
                 const GmlLine line = reader.LineNumber();
-                w = PutNumber(w, Zigzag(line - previousLine));
+                w = PutVarInt(w, Zigzag(line - previousLine));
                 previousLine = line;
-                w = PutNumber(w, Zigzag(count));
-                w = PutNumber(w, name.size());
-                w = PutNumber(w, value.size());
+                w = PutVarInt(w, Zigzag(count));
+                w = PutVarInt(w, name.size());
+                w = PutVarInt(w, value.size());
                 w = CopyText(w, name);
                 p.records.Commit(CopyText(w, value));
             }
@@ -630,10 +612,7 @@ void ListingPieces::Parse(XmlReader& reader, Piece& p) const {
             p.endLine = reader.PositionLine();
             p.failed = offset >= limit && limit < size_; // where the input was cut short
         }
-        for (std::size_t i = 0; i < reader.OuterCloseCount(); ++i) {
-            p.outerStarts.push_back(p.outerNames.size());
-            p.outerNames.append(reader.OuterClose(i));
-        }
+        p.outerCloses = reader.OuterCloses();
         reader.SwapContext(p.open);
     } catch (...) {
         // A fault (or no memory): the calling thread reads the piece again if it needs it.
@@ -653,13 +632,13 @@ void ListingPieces::Format(Piece& p) const {
         while (r < end) {
             const auto kind = static_cast<TokenKind>(*r++);
             std::uint64_t v = 0;
-            r = GetNumber(r, v);
+            r = GetVarInt(r, v);
             line += Unzigzag(v);
-            r = GetNumber(r, v);
+            r = GetVarInt(r, v);
             const int count = p.depth + static_cast<int>(Unzigzag(v));
             std::uint64_t nameSize = 0;
             std::uint64_t valueSize = 0;
-            r = GetNumber(GetNumber(r, nameSize), valueSize);
+            r = GetVarInt(GetVarInt(r, nameSize), valueSize);
             const std::string_view name(r, nameSize);
             r += nameSize;
             const std::string_view value(r, valueSize);

@@ -35,6 +35,9 @@
 // the stop flag became 1. A fixed number of pieces is in flight, and a piece whose lines would
 // take far more room than its bytes ends early between two tokens (the calling thread reads on
 // from there as after a piece it cannot use), so memory stays flat whatever the file holds.
+//
+// Which thread owns a piece in each of its states, what moves it on, and which thread writes the
+// listing file when: the table at Piece::State in ListingPieces.cpp.
 namespace engine::listing {
 
 // Lists the rest of the document. reader has just delivered the end of the root's start tag

@@ -188,10 +188,9 @@ bool XmlReader::ReadContent(XmlReaderToken& token) {
             return false;
         }
         if (!Ensure(pos_)) {
-            if (!stackStarts_.empty()) {
+            if (!open_.Empty()) {
                 FailStructure(len_, L("nieoczekiwany koniec pliku, niezamknięty element <") +
-                                        Quoted(std::string_view(stackNames_).substr(stackStarts_.back())) +
-                                        ">");
+                                        Quoted(open_.Top()) + ">");
             }
             state_ = State::Done;
             return false;
@@ -272,13 +271,11 @@ bool XmlReader::ReadElementOpen(XmlReaderToken& token) {
         FailCharacter(nameEnd, c == '<' ? L("znak < wewnątrz znacznika")
                                         : L("niedozwolony znak w znaczniku elementu"));
     }
-    if (stackStarts_.size() >= MaxElementDepth) {
+    if (open_.Size() >= MaxElementDepth) {
         // Far beyond any real document; the bound keeps a hostile file from using up memory.
         FailStructure(nameStart, L("zbyt głębokie zagnieżdżenie elementów"));
     }
-    stackStarts_.push_back(stackNames_.size());
-    stackNames_.append(buf_.data() + nameStart, nameEnd - nameStart);
-    stackAscii_.push_back(ascii ? 1 : 0);
+    open_.Push(std::string_view(buf_.data() + nameStart, nameEnd - nameStart), ascii);
     SetOpenCount();
     tokenLine_ = LineAt(nameEnd);
     token.kind = TokenKind::tkElementOpen;
@@ -299,8 +296,7 @@ bool XmlReader::ReadStartTag(XmlReaderToken& token) {
     if (c == '>') {
         tokenLine_ = LineAt(i);
         token.kind = TokenKind::tkElementHeadEnd;
-        const std::string_view top = std::string_view(stackNames_).substr(stackStarts_.back());
-        token.name = stackAscii_.back() != 0 ? top : NameText(top, name_);
+        token.name = open_.TopIsAscii() ? open_.Top() : NameText(open_.Top(), name_);
         token.value = {};
         SetOpenCount();
         pos_ = i + 1;
@@ -315,17 +311,15 @@ bool XmlReader::ReadStartTag(XmlReaderToken& token) {
             FailCharacter(i + 1, L("po znaku / w znaczniku brak znaku >"));
         }
         tokenLine_ = LineAt(i + 1);
-        popped_.assign(stackNames_, stackStarts_.back());
-        const bool ascii = stackAscii_.back() != 0;
-        stackNames_.resize(stackStarts_.back());
-        stackStarts_.pop_back();
-        stackAscii_.pop_back();
+        popped_.assign(open_.Top());
+        const bool ascii = open_.TopIsAscii();
+        open_.Pop();
         token.kind = TokenKind::tkElementEmptyEnd;
         token.name = ascii ? std::string_view(popped_) : NameText(popped_, name_);
         token.value = {};
         SetOpenCount();
         pos_ = i + 2;
-        state_ = stackStarts_.empty() && !speculative_ ? State::AfterRoot : State::Content;
+        state_ = open_.Empty() && !speculative_ ? State::AfterRoot : State::Content;
         return true;
     }
     if (c == '<') {
@@ -663,10 +657,9 @@ bool XmlReader::ReadElementClose(XmlReaderToken& token) {
         FailCharacter(i, L("niedozwolony znak w znaczniku zamykającym"));
     }
     const std::string_view raw(buf_.data() + nameStart, nameEnd - nameStart);
-    if (stackStarts_.empty() && speculative_) {
+    if (open_.Empty() && speculative_) {
         // Closes an element opened before the piece: kept for whoever knows the elements.
-        outerStarts_.push_back(outerNames_.size());
-        outerNames_.append(raw);
+        outerCloses_.Push(raw, ascii);
         --depthBase_;
         SetOpenCount();
         tokenLine_ = LineAt(i);
@@ -676,24 +669,22 @@ bool XmlReader::ReadElementClose(XmlReaderToken& token) {
         pos_ = i + 1;
         return true;
     }
-    if (stackStarts_.empty()) {
+    if (open_.Empty()) {
         FailStructure(i, L("znacznik zamykający </") + Quoted(raw) + L("> bez otwartego elementu"));
     }
-    const std::string_view top = std::string_view(stackNames_).substr(stackStarts_.back());
+    const std::string_view top = open_.Top();
     if (!SameBytes(raw, top)) {
         FailStructure(i, L("znacznik zamykający </") + Quoted(raw) + L("> nie pasuje do elementu <") +
                              Quoted(top) + ">");
     }
-    stackNames_.resize(stackStarts_.back());
-    stackStarts_.pop_back();
-    stackAscii_.pop_back();
+    open_.Pop();
     SetOpenCount();
     tokenLine_ = LineAt(i);
     token.kind = TokenKind::tkElementClose;
     token.name = Name(nameStart, nameEnd, ascii, name_);
     token.value = {};
     pos_ = i + 1;
-    state_ = stackStarts_.empty() && !speculative_ ? State::AfterRoot : State::Content;
+    state_ = open_.Empty() && !speculative_ ? State::AfterRoot : State::Content;
     return true;
 }
 

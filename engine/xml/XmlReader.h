@@ -4,6 +4,7 @@
 #include "common/core/CodePage.h"
 #include "common/core/Errors.h"
 #include "engine/LineTypes.h"
+#include "engine/xml/NameStack.h"
 #include "engine/xml/TokenKind.h"
 
 #include <cstddef>
@@ -106,6 +107,24 @@ struct XmlReaderOptions {
     GmlLine firstLine = 1;
 };
 
+// Where a reader continues a UTF-8 file (XmlReader::ContinueFile), and how.
+struct XmlContinueOptions {
+    // Between two tokens of the root element's content (or where a piece of it may start).
+    std::int64_t offset = 0;
+    // The line of the byte at offset (line ends are counted from there on).
+    GmlLine lineAtOffset = 1;
+    // A speculative reader lets closing tags without an open element through (see OuterCloses)
+    // and goes on reading after its elements have all closed: it reads a piece of a document
+    // whose start is not yet known to lie between tokens.
+    bool speculative = false;
+    // When not negative, the input ends there.
+    std::int64_t end = -1;
+};
+
+// True for a byte that may begin an element's name in UTF-8 (a letter, '_', ':' or any byte of
+// a multibyte character): with '<' before it, a tag most likely starts there.
+bool MayStartName(char byte);
+
 // The pull reader. One reader serves one pass over one input.
 class XmlReader {
 public:
@@ -120,16 +139,11 @@ public:
     // Reads from memory that the caller keeps alive while reading (tests, fuzzing, small files).
     void OpenMemory(std::string_view bytes, std::optional<cp::Encoding> forced = std::nullopt);
 
-    // Reads a UTF-8 file (which the caller keeps open while reading) from offset on, as if a
+    // Reads a UTF-8 file (which the caller keeps open while reading) from at.offset on, as if a
     // reader had stood there between two tokens of the root element's content: no open
-    // element and no entities until a context is swapped in, lineAtOffset the line of the byte
-    // at offset (line ends counted from there on). path names the file in messages. A
-    // speculative reader lets closing tags without an open element through (see OuterClose)
-    // and goes on reading after its elements have all closed: it reads a piece of a document
-    // whose start is not yet known to lie between tokens. When end is not negative, the input
-    // ends there. Throws FileOpenError.
-    void ContinueFile(const platform::File& file, std::string_view path, std::int64_t offset,
-                      GmlLine lineAtOffset, bool speculative, std::int64_t end = -1);
+    // element and no entities until a context is swapped in. path names the file in messages.
+    // Throws FileOpenError.
+    void ContinueFile(const platform::File& file, std::string_view path, const XmlContinueOptions& at);
     // Between tokens in content: the offset of the next token in the input (blank text before
     // a tag or before the end of the input skipped, as reading it would; the input's size at
     // its end); -1 within markup or after the root.
@@ -142,12 +156,9 @@ public:
     void StopBefore(std::int64_t offset) { stopAt_ = offset; }
     // True while the buffer holds the input's bytes as they stand (offsets are byte offsets).
     bool PassesThrough() const { return passThrough_; }
-    // The closing tags of a speculative reader that had no open element, as written.
-    std::size_t OuterCloseCount() const { return outerStarts_.size(); }
-    std::string_view OuterClose(std::size_t i) const {
-        const std::size_t end = i + 1 < outerStarts_.size() ? outerStarts_[i + 1] : outerNames_.size();
-        return std::string_view(outerNames_).substr(outerStarts_[i], end - outerStarts_[i]);
-    }
+    // The closing tags of a speculative reader that had no open element, as written, in the
+    // order met.
+    const NameStack& OuterCloses() const { return outerCloses_; }
 
     // The next token; false at the end of the input and on the first call after the root
     // element has closed. Throws the reader's exceptions on malformed input and FileOpenError
@@ -312,10 +323,8 @@ private:
     std::size_t countedTo_ = 0;
     bool prevCr_ = false; // the byte before countedTo_ is a CR
 
-    // Open elements: their names one after another, and where each begins.
-    std::string stackNames_;
-    std::vector<std::size_t> stackStarts_;
-    std::vector<std::uint8_t> stackAscii_; // 1 for each open element whose name is all ASCII
+    // Open elements, as written.
+    NameStack open_;
     bool declarationOpen_ = false;
     bool rootSeen_ = false;
     std::string declarationName_;
@@ -336,26 +345,18 @@ private:
     bool speculative_ = false;
     std::int64_t stopAt_ = -1; // StopBefore
     int depthBase_ = 0;        // minus the closing tags without an open element
-    std::string outerNames_;
-    std::vector<std::size_t> outerStarts_;
+    NameStack outerCloses_;
 
-    void SetOpenCount() { openCount_ = depthBase_ + static_cast<int>(stackStarts_.size()); }
+    void SetOpenCount() { openCount_ = depthBase_ + static_cast<int>(open_.Size()); }
 
 public:
     // What a pass carries from one reader to the next when it continues a document: the open
-    // elements (names as written, one after another), the declared entities and the bytes
-    // their expansion has added so far.
+    // elements (names as written), the declared entities and the bytes their expansion has
+    // added so far.
     struct Context {
-        std::string stackNames;
-        std::vector<std::size_t> stackStarts;
-        std::vector<std::uint8_t> stackAscii;
+        NameStack open;
         std::unordered_map<std::string, Entity> entities;
         std::size_t expanded = 0;
-        std::size_t Depth() const { return stackStarts.size(); }
-        std::string_view Name(std::size_t i) const {
-            const std::size_t end = i + 1 < stackStarts.size() ? stackStarts[i + 1] : stackNames.size();
-            return std::string_view(stackNames).substr(stackStarts[i], end - stackStarts[i]);
-        }
     };
     // Exchanges the reader's context with ctx (no copies).
     void SwapContext(Context& ctx);

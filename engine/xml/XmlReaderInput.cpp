@@ -113,12 +113,14 @@ void XmlReader::Open(std::unique_ptr<Source> source, std::optional<cp::Encoding>
     state_ = State::Content;
 }
 
-void XmlReader::ContinueFile(const platform::File& file, std::string_view path, std::int64_t offset,
-                             GmlLine lineAtOffset, bool speculative, std::int64_t end) {
+void XmlReader::ContinueFile(const platform::File& file, std::string_view path,
+                             const XmlContinueOptions& at) {
+    const std::int64_t offset = at.offset;
+    const std::int64_t end = at.end;
     path_.assign(path);
     block_ = std::min<std::size_t>(options_.blockSize, static_cast<std::size_t>(file.Size()) + 16);
-    const auto at = static_cast<std::uint64_t>(offset);
-    Reset(std::make_unique<RangeSource>(file, at, block_ - static_cast<std::size_t>(at % block_),
+    const auto from = static_cast<std::uint64_t>(offset);
+    Reset(std::make_unique<RangeSource>(file, from, block_ - static_cast<std::size_t>(from % block_),
                                         end < 0 ? UINT64_MAX : static_cast<std::uint64_t>(end)));
     if (buf_.size() < 2 * block_ + Slack) {
         buf_.assign(2 * block_ + Slack, '\0');
@@ -126,16 +128,20 @@ void XmlReader::ContinueFile(const platform::File& file, std::string_view path, 
     MarkEnd();
     origin_ = offset;
     rawRead_ = offset;
-    lines_ = lineAtOffset;
+    lines_ = at.lineAtOffset;
     if (offset > 0) {
         char before = 0;
-        file.ReadAt(&before, 1, at - 1);
+        file.ReadAt(&before, 1, from - 1);
         prevCr_ = before == '\r';
     }
-    speculative_ = speculative;
+    speculative_ = at.speculative;
     rootSeen_ = true;
     docStart_ = -1; // no XML declaration here
     state_ = State::Content;
+}
+
+bool MayStartName(char byte) {
+    return (ClassOf(byte) & NameStartChar) != 0;
 }
 
 std::int64_t XmlReader::ContentOffset() {
@@ -181,9 +187,7 @@ GmlLine XmlReader::PositionLine() {
 }
 
 void XmlReader::SwapContext(Context& ctx) {
-    stackNames_.swap(ctx.stackNames);
-    stackStarts_.swap(ctx.stackStarts);
-    stackAscii_.swap(ctx.stackAscii);
+    open_.Swap(ctx.open);
     entities_.swap(ctx.entities);
     std::swap(expanded_, ctx.expanded);
     SetOpenCount();
@@ -205,9 +209,7 @@ void XmlReader::Reset(std::unique_ptr<Source> source) {
     lines_ = options_.firstLine;
     countedTo_ = 0;
     prevCr_ = false;
-    stackNames_.clear();
-    stackStarts_.clear();
-    stackAscii_.clear();
+    open_.Clear();
     declarationOpen_ = rootSeen_ = false;
     openCount_ = 0;
     tokenLine_ = 0;
@@ -217,8 +219,7 @@ void XmlReader::Reset(std::unique_ptr<Source> source) {
     speculative_ = false;
     stopAt_ = -1;
     depthBase_ = 0;
-    outerNames_.clear();
-    outerStarts_.clear();
+    outerCloses_.Clear();
 }
 
 void XmlReader::Reserve(std::size_t size) {
