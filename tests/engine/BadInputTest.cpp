@@ -11,8 +11,9 @@
 #include "engine/report/CheckMarks.h"
 #include "engine/report/NotepadFile.h"
 
-#include "ReadOnlyFolder.h"
 #include "RecordingHost.h"
+#include "tests/support/BadInputs.h"
+#include "tests/support/ReadOnlyFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -25,23 +26,23 @@
 
 namespace {
 
+using testing_support::BadInput;
+using testing_support::Earlier;
+using testing_support::Outcome;
 using testing_support::ReadBytes;
 using testing_support::ReadOnlyFolder;
 using testing_support::RecordingHost;
+using testing_support::SampleFile;
 using testing_support::TempDir;
 using testing_support::WriteBytes;
 namespace fs = std::filesystem;
 
 using testing_support::U;
 
-std::string Fixture(const std::string& name) {
-    return ReadBytes(testing_support::ReportDataPath(name));
-}
-
 constexpr int kTak = 3;
 constexpr std::uint16_t kWarningOk = 0x0400;
 
-// A GML file of many members with the fixture's namespaces, larger than the fixture.
+// A GML file of many members with the sample's namespaces, larger than the sample.
 std::string ManyMembersGml(int members) {
     std::string gml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
                       "<gml:FeatureCollection xmlns:gml=\"g\" xmlns:egb=\"e\" gml:id=\"K\">\r\n";
@@ -52,32 +53,6 @@ std::string ManyMembersGml(int members) {
                "</egb:lokalnyId>\r\n    </egb:EGB_Budynek>\r\n  </gml:featureMember>\r\n";
     }
     return gml + "</gml:FeatureCollection>\r\n";
-}
-
-std::string EntityBomb() {
-    std::string gml = "<?xml version=\"1.0\"?>\n<!DOCTYPE r [\n<!ENTITY a0 \"lol\">\n";
-    for (int i = 1; i <= 9; ++i) {
-        gml += "<!ENTITY a" + std::to_string(i) + " \"";
-        for (int k = 0; k < 10; ++k) {
-            gml += "&a" + std::to_string(i - 1) + ";";
-        }
-        gml += "\">\n";
-    }
-    return gml + "]>\n<r><m>&a9;</m></r>\n";
-}
-
-// The fixture GML in UTF-16 with a byte-order mark, little- or big-endian.
-std::string Utf16Gml(bool bigEndian) {
-    std::string gml = Fixture("dzialki.gml");
-    gml.replace(gml.find("UTF-8"), 5, "UTF-16");
-    const std::u16string wide = cp::Utf16FromCp1250(U(gml));
-    std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
-    for (const char16_t c : wide) {
-        const auto hi = static_cast<char>(c >> 8);
-        const auto lo = static_cast<char>(c & 0xFF);
-        bytes += bigEndian ? std::string{hi, lo} : std::string{lo, hi};
-    }
-    return bytes;
 }
 
 // The files of one report in a fresh folder: base + extension, paths as code page 1250 text.
@@ -117,41 +92,26 @@ void WorkThroughTheReport(engine::Workspace& ws, RecordingHost& host) {
     Attempt([&] { engine::FSzukajClick(ws); });
 }
 
-enum class Path { Fresh, Reuse };
-
-struct Case {
-    Case(const char* n, Path p, std::function<void(const Files&)> s, std::string e, std::string w, int r = -1,
-         std::string report = "r.csv", bool ro = false, std::string m = "")
-        : name(n), path(p), spoil(std::move(s)), error(std::move(e)), warning(std::move(w)), rows(r),
-          reportName(std::move(report)), readOnly(ro), marks(std::move(m)) {}
-
-    const char* name;
-    Path path;
-    std::function<void(const Files&)> spoil; // spoils the files before the command
-    std::string error;                       // part of the error's text (UTF-8); empty: none
-    std::string warning;                     // part of a warning box's text (UTF-8); empty: none
-    int rows;                                // data rows of Br_CSV after a normal end (-1: not checked)
-    std::string reportName;                  // UTF-8
-    bool readOnly;                           // the folder is made read-only after spoiling
-    std::string marks;                       // the severity marks of Br_CSV's rows, joined by ","
-};
-
 const std::string kNotepadOnDisk = U("notatka użytkownika\r\ndruga linia");
 const std::vector<std::string> kNotepadInWindow = {U("notatka w oknie"), "x"};
 const std::string kMarksOnDisk = "2\r\n4\r\n";
 
-void RunCase(const Case& c) {
+using Spoil = std::function<void(const Files&)>;
+
+// Runs one bad input through the analysis command and the operations after it. `spoil`, when
+// given, spoils the files in place of the input's own bytes.
+void RunCase(const BadInput& c, const Spoil& spoil = nullptr) {
     SCOPED_TRACE(c.name);
     TempDir dir;
     const std::string name = U(c.reportName);
     const Files files{dir, U(dir.Path().string()) + "/" + name.substr(0, name.find('.'))};
-    files.Write(".csv", Fixture("dzialki.csv"));
-    files.Write(".gml", Fixture("dzialki.gml"));
+    files.Write(".csv", SampleFile(".csv"));
+    files.Write(".gml", SampleFile(".gml"));
 
     RecordingHost host;
     engine::Workspace ws(host);
     host.reportPath = U(dir.Path().string()) + "/" + name;
-    if (c.path == Path::Reuse) {
+    if (c.earlier == Earlier::Analysis) {
         engine::FAnalizaClick(ws); // the earlier analysis
         ASSERT_TRUE(host.boxes.empty());
         host.boxes.clear();
@@ -161,8 +121,10 @@ void RunCase(const Case& c) {
     files.Write(".not", kNotepadOnDisk);
     files.Write(".spr", kMarksOnDisk);
     host.notepad = kNotepadInWindow;
-    if (c.spoil) {
-        c.spoil(files);
+    if (spoil) {
+        spoil(files);
+    } else if (!c.file.empty()) {
+        files.Write(c.file, c.Spoiled(files.Read(c.file)));
     }
     const std::string notepadBefore = files.Read(".not");
     const std::string marksBefore = files.Read(".spr");
@@ -177,12 +139,12 @@ void RunCase(const Case& c) {
     const std::optional<std::string> error = Attempt([&] { engine::FAnalizaClick(ws); });
     const bool wentFresh =
         std::find(host.info.begin(), host.info.end(), "Odczyt pliku GML ... czekaj") != host.info.end();
-    if (c.error.empty()) {
+    if (c.outcome != Outcome::Error) {
         EXPECT_FALSE(error) << cp::Utf8FromCp1250(*error);
     } else {
         EXPECT_TRUE(error);
         if (error) {
-            EXPECT_NE(error->find(U(c.error)), std::string::npos) << cp::Utf8FromCp1250(*error);
+            EXPECT_NE(error->find(U(c.message)), std::string::npos) << cp::Utf8FromCp1250(*error);
         }
     }
     std::vector<std::string> warnings;
@@ -191,11 +153,11 @@ void RunCase(const Case& c) {
             warnings.push_back(cp::Utf8FromCp1250(box.text));
         }
     }
-    if (c.warning.empty()) {
+    if (c.outcome != Outcome::Warning) {
         EXPECT_TRUE(warnings.empty()) << warnings.front();
     } else {
         ASSERT_EQ(warnings.size(), 1u);
-        EXPECT_NE(warnings[0].find(c.warning), std::string::npos) << warnings[0];
+        EXPECT_NE(warnings[0].find(c.message), std::string::npos) << warnings[0];
     }
     if (c.rows >= 0 && !error) {
         EXPECT_EQ(ws.Br_CSV.RowCount() - 1, c.rows);
@@ -214,7 +176,7 @@ void RunCase(const Case& c) {
     // notes of the report before the command are the window's then, else the file's. A reused
     // analysis and a folder where nothing can be moved keep both files; a fresh analysis moves
     // them to their backups.
-    const bool owned = c.path == Path::Reuse;
+    const bool owned = c.earlier == Earlier::Analysis;
     const std::string windowNotes = engine::NotepadFileBytes(kNotepadInWindow);
     const std::string notesBefore = owned ? windowNotes : notepadBefore;
     if (c.readOnly) {
@@ -249,16 +211,8 @@ void RunCase(const Case& c) {
     }
 }
 
-// Builders of the cases' spoiling steps.
-std::function<void(const Files&)> Replace(std::string ext, std::string bytes) {
-    return [ext, bytes](const Files& f) { f.Write(ext, bytes); };
-}
-std::function<void(const Files&)> Cut(std::string ext, std::size_t size) {
-    return [ext, size](const Files& f) { f.Write(ext, f.Read(ext).substr(0, size)); };
-}
 // A derived file made for another report or GML file: taken from the analysis of a second pair.
-std::function<void(const Files&)> DerivedFileOf(std::string ext, std::string gmlBytes,
-                                                std::string reportBytes) {
+Spoil DerivedFileOf(std::string ext, std::string gmlBytes, std::string reportBytes) {
     return [=](const Files& f) {
         TempDir other;
         RecordingHost host;
@@ -271,95 +225,35 @@ std::function<void(const Files&)> DerivedFileOf(std::string ext, std::string gml
     };
 }
 
-const char* const kNoObject = "nie znaleziono żadnego obiektu";
-const char* const kXmlError = "Błąd w pliku XML";
-// Severity marks of the fixture report's six entries.
-const char* const kFixtureMarks = ",!!,!,-,!!,";
-
 TEST(BadInput, GmlFileEndsWithItsErrorOrAWarning) {
-    const std::string gml = Fixture("dzialki.gml");
-    const std::size_t close = gml.find("</egb:idDzialki>");
-    const std::size_t objectEnd = gml.find("    </egb:EGB_DzialkaEwidencyjna>");
-    // A processing instruction (whose text the reader passes on as it stands) that quotes an id
-    // line with control characters.
-    const std::string quotedId = std::string("    <?uwaga [I4-T06] gml:id = a\x01") + "b\x1f?>\r\n";
-    const std::vector<Case> cases = {
-        {"plain text", Path::Fresh, Replace(".gml", "to nie jest plik XML\r\n"), "", kNoObject, 6},
-        {"empty", Path::Fresh, Replace(".gml", ""), "", kNoObject, 6},
-        {"a root without members", Path::Fresh, Replace(".gml", "<r/>"), "", kNoObject, 6},
-        {"truncated in a member", Path::Fresh, Cut(".gml", 900), "nieoczekiwany koniec pliku", ""},
-        {"a mismatched closing tag", Path::Fresh,
-         Replace(".gml", gml.substr(0, close) + "</egb:idDzialkx>" + gml.substr(close + 16)), "nie pasuje",
-         ""},
-        {"control characters in a quoted id line", Path::Fresh,
-         Replace(".gml", gml.substr(0, objectEnd) + quotedId + gml.substr(objectEnd)), "", "", 6, "r.csv",
-         false, kFixtureMarks},
-        {"an entity bomb", Path::Fresh, Replace(".gml", EntityBomb()), "encji", ""},
-        {"an outside file through an entity", Path::Fresh,
-         Replace(".gml", "<?xml version=\"1.0\"?>\n<!DOCTYPE r [<!ENTITY e SYSTEM "
-                         "\"/etc/passwd\">]>\n<r><m>&e;</m></r>\n"),
-         kXmlError, ""},
-        {"binary garbage", Path::Fresh, Replace(".gml", std::string("\x00\x01\xFF\xFE\x80<<", 7)), kXmlError,
-         ""},
-        {"UTF-16 little-endian", Path::Fresh, Replace(".gml", Utf16Gml(false)), "", "", 6},
-        {"UTF-16 big-endian", Path::Fresh, Replace(".gml", Utf16Gml(true)), "", "", 6},
-    };
-    for (const Case& c : cases) {
+    for (const BadInput& c : testing_support::BadGmlFiles()) {
         RunCase(c);
     }
 }
 
 TEST(BadInput, StrangeReportEndsWithItsErrorOrIsRead) {
-    const std::string report = Fixture("dzialki.csv");
-    const std::string utf8 = cp::Utf8FromCp1250(report);
-    const std::vector<Case> cases = {
-        {"empty", Path::Fresh, Replace(".csv", ""), "Plik raportu błędów jest pusty", ""},
-        {"one line", Path::Fresh, Replace(".csv", "Raport z weryfikacji\r\n"), "", "", 0},
-        {"no entry start", Path::Fresh, Replace(".csv", "a\r\nLinia: 4\r\nb\r\n"), "", "", 1},
-        {"UTF-8", Path::Fresh, Replace(".csv", utf8), "", "", 6, "r.csv", false, kFixtureMarks},
-        {"UTF-8 with a byte-order mark", Path::Fresh, Replace(".csv", "\xEF\xBB\xBF" + utf8), "", "", 6,
-         "r.csv", false, kFixtureMarks},
-        {"a line of 1 MB", Path::Fresh,
-         Replace(".csv", report + std::string(1 << 20, 'x') + "\r\nWeryfikacje atrybutowe;y\r\n"), "", "", 6},
-        {"binary garbage", Path::Fresh, Replace(".csv", std::string("\x01\xFF\r\r\n\x80\x81", 7)), "", "", 1},
-    };
-    for (const Case& c : cases) {
+    for (const BadInput& c : testing_support::StrangeReports()) {
         RunCase(c);
     }
 }
 
 TEST(BadInput, BrokenFilesOfAnEarlierAnalysis) {
-    const std::string otherReport =
-        U("Weryfikacje atrybutowe;Błąd krytyczny;x\r\nLokalny ID: 7\r\nLinia: 900\r\n");
-    const std::vector<Case> cases = {
-        {"cache .dat truncated", Path::Reuse, Cut(".dat", 100), "r.dat jest uszkodzony", ""},
-        {"cache .dat of zero bytes", Path::Reuse, Cut(".dat", 0), "Stream read error", ""},
-        {"cache .dat of another report", Path::Reuse,
-         DerivedFileOf(".dat", Fixture("dzialki.gml"), otherReport), "", "", 1},
-        // Range tables and listings that are cut short or made for a larger file are no complete
-        // earlier analysis: the analysis runs afresh.
-        {"ranges .xml truncated", Path::Reuse, Cut(".xml", 300), "", "", 6},
-        {"ranges .xml of zero bytes", Path::Reuse, Cut(".xml", 0), "", "", 6},
-        {"ranges .xml of a larger GML file", Path::Reuse,
-         DerivedFileOf(".xml", ManyMembersGml(40), Fixture("dzialki.csv")), "", "", 6},
-        {"listing .txt truncated", Path::Reuse, Cut(".txt", 700), "", "", 6},
-        {"listing .txt of zero bytes", Path::Reuse, Cut(".txt", 0), "", "", 6},
-        {"check marks with garbage lines", Path::Reuse,
-         Replace(".spr", "2\r\nxyz\r\n\x01\xFF\r\n-5\r\n99999999999999999999\r\n 3\r\n\r\n7"), "", "", 6},
-    };
-    for (const Case& c : cases) {
+    for (const BadInput& c : testing_support::BrokenFilesOfAnEarlierAnalysis()) {
         RunCase(c);
     }
+    // Derived files made for another report or a larger GML file, of an analysis run here.
+    const std::string otherReport =
+        U("Weryfikacje atrybutowe;Błąd krytyczny;x\r\nLokalny ID: 7\r\nLinia: 900\r\n");
+    RunCase({.name = "report cache .dat of another report", .earlier = Earlier::Analysis, .rows = 1},
+            DerivedFileOf(".dat", SampleFile(".gml"), otherReport));
+    // A range table made for a larger file is no complete earlier analysis: the analysis runs
+    // afresh.
+    RunCase({.name = "ranges .xml of a larger GML file", .earlier = Earlier::Analysis, .rows = 6},
+            DerivedFileOf(".xml", ManyMembersGml(40), SampleFile(".csv")));
 }
 
 TEST(BadInput, ReadOnlyFolderAndAwkwardPath) {
-    const std::vector<Case> cases = {
-        {"read-only folder, fresh analysis", Path::Fresh, nullptr, "Nie można", "", -1, "r.csv", true},
-        {"read-only folder, reused analysis", Path::Reuse, nullptr, "", "", 6, "r.csv", true},
-        {"blanks, Polish letters and dots", Path::Fresh, nullptr, "", "", 6, "obręb nr 5.wersja.2.csv", false,
-         kFixtureMarks},
-    };
-    for (const Case& c : cases) {
+    for (const BadInput& c : testing_support::ReadOnlyFolderAndAwkwardPath()) {
         RunCase(c);
     }
 }

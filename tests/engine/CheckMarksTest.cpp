@@ -4,6 +4,7 @@
 #include "RecordingHost.h"
 #include "common/core/Errors.h"
 #include "engine/report/ReportReader.h"
+#include "tests/support/WorkingFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -126,7 +127,7 @@ TEST(CheckMarks, FileGoesBesideTheReportOnScreen) {
 // No report on screen: no stray ".spr" file in the working folder, also when the edit names one.
 TEST(CheckMarks, NoReportOnScreenWritesNothing) {
     TempDir dir;
-    const auto cwd = std::filesystem::current_path();
+    const testing_support::WorkingFolderGuard guard;
     std::filesystem::current_path(dir.Path());
     RecordingHost host;
     host.reportPath = "obreb.csv";
@@ -135,7 +136,6 @@ TEST(CheckMarks, NoReportOnScreenWritesNothing) {
     ws.Br_CSV.SetChecked(engine::ReportColumn::Check, 1, true);
     engine::WriteCheckMarks(ws, 1);
     EXPECT_TRUE(std::filesystem::is_empty(dir.Path()));
-    std::filesystem::current_path(cwd);
 }
 
 // A report path whose folder is gone: the error reaches the caller, the ticks stay in the grid

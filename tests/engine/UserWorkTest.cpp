@@ -12,8 +12,8 @@
 #include "engine/report/CheckMarks.h"
 #include "engine/report/NotepadFile.h"
 
-#include "ReadOnlyFolder.h"
 #include "RecordingHost.h"
+#include "tests/support/ReadOnlyFolder.h"
 
 #include <gtest/gtest.h>
 

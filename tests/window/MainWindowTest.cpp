@@ -9,7 +9,7 @@
 #include "window/Pager.h"
 #include "window/Text.h"
 
-#include "MainWindowFixture.h"
+#include "tests/support/WindowFixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -47,7 +47,7 @@ private slots:
 };
 
 void MainWindowTest::StartUpState() {
-    Fixture f;
+    WindowFixture f;
     TF_GML_E_Kavel& w = *f.w;
     w.FPlik->setText(QStringLiteral("design text"));
     w.FFraza->setText(QStringLiteral("design phrase"));
@@ -77,7 +77,7 @@ void MainWindowTest::StartUpState() {
 }
 
 void MainWindowTest::HintInStatusBar() {
-    Fixture f;
+    WindowFixture f;
     f.Show();
     QTest::mouseMove(f.w->FAnaliza, QPoint(10, 10));
     QTRY_COMPARE(f.w->StatusHint->text(), QStringLiteral("Uruchamia analizę dla wybranego pliku CSV"));
@@ -150,7 +150,7 @@ void MainWindowTest::DesignLayout() {
     QFETCH(QRect, geometry);
     QFETCH(QString, text);
     QFETCH(QString, hint);
-    Fixture f;
+    WindowFixture f;
     f.Show();
     auto* widget = f.w->findChild<QWidget*>(name);
     QVERIFY(widget != nullptr);
@@ -210,7 +210,7 @@ void MainWindowTest::WidthRules() {
     QFETCH(int, splitter3Drag);
     QFETCH(int, idWidth);
     QFETCH(bool, tagShown);
-    Fixture f;
+    WindowFixture f;
     TF_GML_E_Kavel& w = *f.w;
     f.Show();
     if (idWidth != 0) {
@@ -240,7 +240,7 @@ void MainWindowTest::WidthRules() {
 }
 
 void MainWindowTest::OtherSplittersMoveOnlyTheirPanes() {
-    Fixture f;
+    WindowFixture f;
     TF_GML_E_Kavel& w = *f.w;
     f.Show();
     w.AdvSplitter2->DragBy(-70);
@@ -298,7 +298,7 @@ void MainWindowTest::KeyboardActions() {
     QFETCH(QString, focusAfter);
     QFETCH(QString, notepadAfter);
     QFETCH(bool, open);
-    Fixture f;
+    WindowFixture f;
     TF_GML_E_Kavel& w = *f.w;
     f.Show();
     w.activateWindow();
@@ -338,7 +338,7 @@ void MainWindowTest::CtrlSSavesTheNotepad() {
     QFETCH(QString, notepad);
     QFETCH(bool, saved);
     QTemporaryDir dir;
-    Fixture f;
+    WindowFixture f;
     TF_GML_E_Kavel& w = *f.w;
     f.Show();
     ShowReport(w, report.isEmpty() ? QString() : dir.filePath(report));
@@ -374,7 +374,7 @@ void MainWindowTest::AcceptAndEsc() {
     QFETCH(int, modifiers);
     QFETCH(int, key);
     QFETCH(bool, canAccept);
-    Fixture f;
+    WindowFixture f;
     TF_GML_E_Kavel& w = *f.w;
     QTimer::singleShot(0, &w, [&] {
         QVERIFY(QTest::qWaitForWindowExposed(&w));

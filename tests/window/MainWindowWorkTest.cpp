@@ -10,8 +10,9 @@
 #include "window/Pager.h"
 #include "window/Text.h"
 
-#include "../engine/ReadOnlyFolder.h"
-#include "MainWindowFixture.h"
+#include "tests/support/ReadOnlyFolder.h"
+#include "tests/support/WindowFixture.h"
+#include "tests/support/WorkingFolder.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -80,7 +81,7 @@ void MainWindowWorkTest::NotepadAtClose() {
     QFETCH(QString, report);
     QFETCH(QString, notepad);
     QTemporaryDir dir;
-    Fixture f;
+    WindowFixture f;
     TF_GML_E_Kavel& w = *f.w;
     QTimer::singleShot(0, &w, [&] {
         ShowReport(w, report.isEmpty() ? QString() : dir.filePath(report));
@@ -118,7 +119,7 @@ void MainWindowWorkTest::NotesWithoutReportAtClose() {
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("stare");
     }
-    Fixture f;
+    WindowFixture f;
     TF_GML_E_Kavel& w = *f.w;
     QSignalSpy closed(&w, &TF_GML_E_Kavel::Closed);
     bool firstClose = false;
@@ -158,7 +159,7 @@ void MainWindowWorkTest::CloseCancelledWhenNotepadCannotBeWritten() {
     QTemporaryDir dir;
     const QString folder = dir.filePath(QStringLiteral("raporty"));
     QVERIFY(QDir().mkpath(folder));
-    Fixture f;
+    WindowFixture f;
     TF_GML_E_Kavel& w = *f.w;
     f.Show();
     ShowReport(w, folder + QStringLiteral("/raport.csv"));
@@ -213,7 +214,7 @@ void MainWindowWorkTest::PathOutsideCodePage1250IsRefused() {
     QFETCH(bool, typed);
     QFETCH(QString, name);
     QTemporaryDir dir;
-    Fixture f;
+    WindowFixture f;
     TF_GML_E_Kavel& w = *f.w;
     f.Show();
     const QString shown = dir.filePath(QStringLiteral("stary.csv"));
@@ -256,7 +257,7 @@ void MainWindowWorkTest::OpeningReport() {
     QFETCH(QString, chosen);
     QFETCH(int, answer);
     QTemporaryDir dir;
-    Fixture f;
+    WindowFixture f;
     TF_GML_E_Kavel& w = *f.w;
     f.Show();
     f.answers = {std::uint16_t(answer)};
@@ -267,6 +268,8 @@ void MainWindowWorkTest::OpeningReport() {
     w.Workspace().Br_CSV.SetRowCount(7);
     w.Workspace().Br_Szukaj.SetRowCount(5);
     w.Workspace().Br_GML.SetRowCount(9);
+    // The dialog below changes the working folder; the window must put it back.
+    const WorkingFolderGuard guard;
     const QString cwd = QDir::currentPath();
     window::ReportDialogSettings seen;
     w.SetReportDialog([&](const window::ReportDialogSettings& s) {
@@ -326,7 +329,7 @@ void MainWindowWorkTest::NotesTypedForAChosenReport() {
     QVERIFY(old.open(QIODevice::WriteOnly));
     old.write("stare b\r\n");
     old.close();
-    Fixture f;
+    WindowFixture f;
     TF_GML_E_Kavel& w = *f.w;
     f.Show();
     ShowReport(w, dir.filePath(QStringLiteral("a.csv")));
@@ -378,7 +381,7 @@ void MainWindowWorkTest::SavingNotesTypedForAChosenReport() {
     QVERIFY(old.open(QIODevice::WriteOnly));
     old.write("stare");
     old.close();
-    Fixture f;
+    WindowFixture f;
     TF_GML_E_Kavel& w = *f.w;
     f.Show();
     if (typedPath) {
@@ -424,11 +427,8 @@ void MainWindowWorkTest::SavingNotesTypedForAChosenReport() {
 // The road of a report: "Plik", the dialog, TAK; then "Analiza" again, reusing the files.
 void MainWindowWorkTest::AnalysisThroughTheWindow() {
     QTemporaryDir dir;
-    for (const char* ext : {".csv", ".gml"}) {
-        QVERIFY(QFile::copy(QStringLiteral(GK_TEST_DATA_DIR "/report/dzialki") + QLatin1String(ext),
-                            dir.filePath(QStringLiteral("dzialki")) + QLatin1String(ext)));
-    }
-    Fixture f;
+    QVERIFY(CopySample(dir.filePath(QStringLiteral("dzialki"))));
+    WindowFixture f;
     TF_GML_E_Kavel& w = *f.w;
     f.Show();
     w.SetReportDialog(
@@ -465,11 +465,11 @@ void MainWindowWorkTest::AnalysisThroughTheWindow() {
 
 void MainWindowWorkTest::WorkingFolderGoneMeanwhile() {
     QTemporaryDir dir;
-    const QString before = QDir::currentPath();
+    const WorkingFolderGuard guard;
     const QString working = dir.filePath(QStringLiteral("roboczy"));
     QVERIFY(QDir().mkpath(working));
     QVERIFY(QDir::setCurrent(working));
-    Fixture f;
+    WindowFixture f;
     f.Show();
     f.w->SetReportDialog([&](const window::ReportDialogSettings&) {
         QDir::setCurrent(dir.path());
@@ -477,7 +477,7 @@ void MainWindowWorkTest::WorkingFolderGoneMeanwhile() {
         return dir.filePath(QStringLiteral("r.csv"));
     });
     f.w->FOtworz_CSV->click();
-    QDir::setCurrent(before);
+    QVERIFY(guard.Restore());
     // The error is shown and the question is not asked; the chosen report stays.
     QCOMPARE(f.boxes.size(), 1);
     QCOMPARE(f.boxes[0].flags, std::uint16_t(MsgKindError | MsgButtonOk));
@@ -486,7 +486,7 @@ void MainWindowWorkTest::WorkingFolderGoneMeanwhile() {
 }
 
 void MainWindowWorkTest::OperationGuard() {
-    Fixture f;
+    WindowFixture f;
     TF_GML_E_Kavel& w = *f.w;
     f.Show();
     QSignalSpy closed(&w, &TF_GML_E_Kavel::Closed);
@@ -513,7 +513,7 @@ void MainWindowWorkTest::OperationGuard() {
     QVERIFY(!w.isVisible());
 
     // An exception ends the operation with its message; the window goes on.
-    Fixture g;
+    WindowFixture g;
     g.Show();
     QVERIFY(!g.w->RunEngineOperation([] { throw AppError(cp::Cp1250FromUtf8("Nie można otworzyć pliku")); }));
     QCOMPARE(g.boxes.size(), 1);
@@ -522,7 +522,7 @@ void MainWindowWorkTest::OperationGuard() {
 }
 
 void MainWindowWorkTest::StopDuringOperation() {
-    Fixture f;
+    WindowFixture f;
     TF_GML_E_Kavel& w = *f.w;
     f.Show();
     // Stop clicked while nothing runs leaves the flag at 1.
@@ -548,7 +548,7 @@ void MainWindowWorkTest::StopDuringOperation() {
 }
 
 void MainWindowWorkTest::HostReachesTheControls() {
-    Fixture f;
+    WindowFixture f;
     TF_GML_E_Kavel& w = *f.w;
     engine::Host& host = w.Host();
     w.FPlik->setText(QStringLiteral("/tmp/Łódź/raport.csv"));
@@ -622,7 +622,7 @@ void MainWindowWorkTest::NotepadLinesForTheEngine_data() {
 void MainWindowWorkTest::NotepadLinesForTheEngine() {
     QFETCH(QString, text);
     QFETCH(QString, lines);
-    Fixture f;
+    WindowFixture f;
     f.w->Memo2->setPlainText(text);
     const std::vector<std::string> got = f.w->Host().NotepadLines();
     QStringList parts;

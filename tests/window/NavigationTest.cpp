@@ -13,6 +13,8 @@
 #include "window/Pager.h"
 #include "window/Text.h"
 
+#include "tests/support/WindowFixture.h"
+
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QFile>
@@ -30,15 +32,9 @@ using window::TF_GML_E_Kavel;
 
 namespace {
 
-struct Fixture {
-    std::unique_ptr<TF_GML_E_Kavel> w = std::make_unique<TF_GML_E_Kavel>();
-    QStringList boxes;
-
+// The shown window, hidden again at the end, with its navigation at hand.
+struct Fixture : testing_support::WindowFixture {
     Fixture() {
-        w->SetMessageBox([this](const QString& text, std::uint16_t) -> std::uint16_t {
-            boxes.push_back(text);
-            return MsgResultOk;
-        });
         w->show();
         if (!QTest::qWaitForWindowExposed(w.get())) {
             qWarning("window not exposed");
@@ -488,7 +484,7 @@ void NavigationTest::SearchHitToItsObject() {
     f.w->SetReportDialog(
         [&f](const window::ReportDialogSettings&) { return f.dir.filePath(QStringLiteral("inny.csv")); });
     f.w->FOtworz_CSV->click();
-    QCOMPARE(f.boxes, QStringList{QStringLiteral("Czy uruchomić analizę ?")});
+    QCOMPARE(f.BoxTexts(), QStringList{QStringLiteral("Czy uruchomić analizę ?")});
     QVERIFY(ws.report.Empty());
     QCOMPARE(ws.Br_Szukaj.RowCount(), 3);
     f.DoubleClick(f.w->Br_Szukaj, 1, 2);

@@ -10,6 +10,8 @@
 #include "window/GridView.h"
 #include "window/Pager.h"
 
+#include "tests/support/WindowFixture.h"
+
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QFile>
@@ -22,6 +24,8 @@
 #include <QTest>
 #include <memory>
 
+using testing_support::ReadAll;
+using testing_support::WindowFixture;
 using window::GridView;
 using window::TF_GML_E_Kavel;
 
@@ -89,30 +93,6 @@ Generated GenerateReport(const QString& base) {
     return g;
 }
 
-struct Box {
-    QString text;
-    std::uint16_t flags;
-};
-
-// A shown window whose message boxes are recorded and answered from a queue (OK when empty).
-struct Session {
-    std::unique_ptr<TF_GML_E_Kavel> w = std::make_unique<TF_GML_E_Kavel>();
-    QList<Box> boxes;
-    QList<std::uint16_t> answers;
-
-    Session() {
-        w->SetMessageBox([this](const QString& text, std::uint16_t flags) -> std::uint16_t {
-            boxes.push_back({text, flags});
-            return answers.isEmpty() ? MsgResultOk : answers.takeFirst();
-        });
-        w->show();
-        w->activateWindow();
-        if (!QTest::qWaitForWindowActive(w.get())) {
-            qWarning("window not active");
-        }
-    }
-};
-
 QString Cell(const engine::StringGrid& g, int col, int row) {
     return QString::fromStdString(cp::Utf8FromCp1250(g.Cell(col, row)));
 }
@@ -155,11 +135,6 @@ void Type(QWidget* widget, const QString& text) {
     }
 }
 
-QByteArray ReadAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
 } // namespace
 
 class ReportRoadTest : public QObject {
@@ -174,7 +149,8 @@ void ReportRoadTest::RoadOfOneReport() {
     const Generated generated = GenerateReport(base);
     const QString note = QStringLiteral("Działki 2 i 3 do wyjaśnienia");
     {
-        Session s;
+        WindowFixture s;
+        s.ShowActive();
         TF_GML_E_Kavel& w = *s.w;
         engine::Workspace& ws = w.Workspace();
         w.FPlik->setText(base + QStringLiteral(".csv"));
@@ -243,7 +219,8 @@ void ReportRoadTest::RoadOfOneReport() {
     }
     {
         // A new start reuses the analysis: the ticks and the notepad come back.
-        Session s;
+        WindowFixture s;
+        s.ShowActive();
         TF_GML_E_Kavel& w = *s.w;
         engine::Workspace& ws = w.Workspace();
         s.answers = {MsgResultYes};
