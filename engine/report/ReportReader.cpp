@@ -8,6 +8,7 @@
 #include "engine/GridVocabulary.h"
 #include "engine/report/NotepadFile.h"
 #include "engine/report/ReportFiles.h"
+#include "engine/report/ReportRuns.h"
 #include "engine/report/TextLines.h"
 #include "engine/table/TableFiles.h"
 #include "engine/table/VirtualTable.h"
@@ -113,6 +114,18 @@ unsigned SeverityTexts(std::string_view s) {
 // them, but 0 when they make a number beyond the 32-bit range, which no GML line or position
 // can be (cutting the digits off would give another line's number).
 std::int32_t FieldNumber(std::string_view text) {
+    // Most numbers are a few digits alone: read at once.
+    if (text.size() <= ShortTextMax) {
+        const std::string_view digits = Trimmed(text);
+        if (!digits.empty() && digits.size() <= 9 &&
+            std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+            std::int32_t value = 0;
+            for (const char c : digits) {
+                value = value * 10 + (c - '0');
+            }
+            return value;
+        }
+    }
     const std::string trimmed = TrimText(text.substr(0, std::min(text.size(), ShortTextMax)));
     std::size_t i = trimmed.empty() || (trimmed[0] != '+' && trimmed[0] != '-') ? 0 : 1;
     const bool negative = i == 1 && trimmed[0] == '-';
@@ -139,6 +152,11 @@ std::string_view SeverityMark(std::int32_t waga) {
     default:
         return {};
     }
+}
+
+const std::array<std::string, 2>& EntryStartTexts() {
+    static const std::array<std::string, 2> Starts = {Texts().syntaxStart, Texts().attributeStart};
+    return Starts;
 }
 
 bool IsEntryStartLine(std::string_view trimmed) {
@@ -172,13 +190,31 @@ void ReportParser::Emit() {
     Reset();
 }
 
-void ReportParser::Feed(std::int64_t index, std::string_view line) {
+bool ReportParser::TakeField(std::string_view s) {
+    if (s.starts_with(LocalIdPrefix)) {
+        idObj_.assign(Trimmed(s.substr(LocalIdPrefix.size())).substr(0, ShortTextMax));
+        return true;
+    }
+    if (s.starts_with(LinePrefix)) {
+        linia_ = FieldNumber(Trimmed(s.substr(LinePrefix.size())));
+        return true;
+    }
+    if (s.starts_with(PositionPrefix)) {
+        scratch_.assign(s.substr(PositionPrefix.size()));
+        CutToken(scratch_, "\"", token_);
+        pozycja_ = FieldNumber(token_);
+        return true;
+    }
+    return false;
+}
+
+void ReportParser::Take(std::string_view line, bool first, bool last) {
     std::string_view s = Trimmed(line);
-    const bool last = index == lineCount_ - 1;
 
     // Boundary: the last line, or a line that opens an entry, closes the pending entry; the
-    // last line is joined to it unread.
-    if (index > 0 && (last || IsEntryStartLine(s))) {
+    // last line is joined to it unread. The texts that decide begin with a "W", an "L" or a "P".
+    const char lead = s.empty() ? '\0' : s.front();
+    if (!first && (last || (lead == 'W' && IsEntryStartLine(s)))) {
         if (last && !s.empty()) {
             JoinText(s);
         }
@@ -189,18 +225,7 @@ void ReportParser::Feed(std::int64_t index, std::string_view line) {
     }
 
     // Field lines: a line gives at most one field and is never text.
-    if (s.starts_with(LocalIdPrefix)) {
-        idObj_.assign(Trimmed(s.substr(LocalIdPrefix.size())).substr(0, ShortTextMax));
-        return;
-    }
-    if (s.starts_with(LinePrefix)) {
-        linia_ = FieldNumber(Trimmed(s.substr(LinePrefix.size())));
-        return;
-    }
-    if (s.starts_with(PositionPrefix)) {
-        scratch_.assign(s.substr(PositionPrefix.size()));
-        CutToken(scratch_, "\"", token_);
-        pozycja_ = FieldNumber(token_);
+    if ((lead == 'L' || lead == 'P') && TakeField(s)) {
         return;
     }
 
@@ -303,37 +328,42 @@ void ProgressPoint(Host& host, std::int64_t step, std::int32_t max) {
 
 } // namespace
 
+bool ReportIsUtf8(std::string_view reportPath) {
+    // The validator writes code page 1250. A report saved again as UTF-8 (with a byte-order mark,
+    // or with Polish letters that form UTF-8 sequences and nothing else above ASCII in its first
+    // lines) is read in that form, so that its entry starts and severity texts are still found.
+    TextLineReader reader(reportPath, EncodingSampleBytes);
+    bool multibyte = false;
+    std::size_t sampled = 0;
+    std::string_view line;
+    for (std::int64_t count = 0; sampled < EncodingSampleBytes && reader.Next(line); ++count) {
+        if (count == 0 && line.starts_with(Utf8Bom)) {
+            return true;
+        }
+        if (!IsUtf8Line(line, multibyte)) {
+            return false;
+        }
+        sampled += line.size() + 1;
+    }
+    return multibyte;
+}
+
 std::int64_t ParseReportFile(Workspace& ws, std::string_view reportPath) {
     TextLineReader reader(reportPath);
     std::int64_t count = 0;
     std::string_view line;
-    // The validator writes code page 1250. A report saved again as UTF-8 (with a byte-order mark,
-    // or with Polish letters that form UTF-8 sequences and nothing else above ASCII in its first
-    // lines) is read in that form, so that its entry starts and severity texts are still found;
-    // code page 1250 text with Polish letters is practically never well-formed UTF-8.
-    bool utf8 = false;
-    bool utf8Valid = true;
-    bool multibyte = false;
-    std::size_t sampled = 0;
     // Counting the lines of a large report takes a moment: the window repaints meanwhile.
     Host& host = ws.host;
     while (reader.Next(line)) {
         if ((count & 0xFFFF) == 0xFFFF) {
             host.ProcessMessages();
         }
-        if (count == 0 && line.starts_with(Utf8Bom)) {
-            utf8 = true;
-        }
-        if (utf8Valid && sampled < EncodingSampleBytes) {
-            utf8Valid = IsUtf8Line(line, multibyte);
-            sampled += line.size() + 1;
-        }
         ++count;
     }
     if (count == 0) {
         return 0;
     }
-    utf8 = utf8 || (utf8Valid && multibyte);
+    const bool utf8 = ReportIsUtf8(reportPath);
     const std::uint64_t textBytes = reader.BytesRead();
     reader.Rewind();
 
@@ -469,7 +499,17 @@ void LoadErrorReport(Workspace& ws, std::string_view basePath) {
 
         bool parsed = false;
         if (!platform::FileExists(cachePath)) {
-            if (ParseReportFile(ws, files.Report()) > 0) {
+            // A large report of code page 1250 is parsed in runs on several threads that write
+            // its records straight into the cache, which the table then loads; any other into
+            // the table, which the cache is then written from.
+            const ReportRunSettings runs;
+            if (WritesReportRecordsDirectly(ws.VT_CSV) &&
+                platform::File::OpenForReading(files.Report()).Size() >= 4 * std::uint64_t{runs.runSize} &&
+                !ReportIsUtf8(files.Report())) {
+                ws.VT_CSV.Close();
+                ws.VT_CSV.Clear();
+                ParseReportIntoCache(host, files.Report(), cachePath, ws.VT_CSV, runs);
+            } else if (ParseReportFile(ws, files.Report()) > 0) {
                 SaveToFile(ws.VT_CSV, cachePath, pump);
                 parsed = true;
             } else {

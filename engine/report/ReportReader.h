@@ -4,6 +4,7 @@
 #include "engine/LineTypes.h"
 #include "engine/Workspace.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -35,6 +36,9 @@ public:
     virtual void AddEntry(const ReportEntry& entry) = 0;
 };
 
+// The two texts that open a report entry, as code page 1250 bytes.
+const std::array<std::string, 2>& EntryStartTexts();
+
 // True for a trimmed line that opens a report entry.
 bool IsEntryStartLine(std::string_view trimmed);
 
@@ -45,12 +49,21 @@ class ReportParser {
 public:
     ReportParser(ReportSink& sink, std::int64_t lineCount) : sink_(sink), lineCount_(lineCount) {}
 
-    void Feed(std::int64_t index, std::string_view line);
+    void Feed(std::int64_t index, std::string_view line) { Take(line, index == 0, index == lineCount_ - 1); }
+
+    // A line of a run of the report's lines, for a parse in runs that each begin at a line that
+    // opens an entry: `first` for the run's first line (which closes no entry: the run before
+    // handed its entry over with Close), `last` for the report's last line.
+    void Take(std::string_view line, bool first, bool last);
+    // Hands the pending entry over, as the line that opens the next run would.
+    void Close() { Emit(); }
 
 private:
     void Emit();
     void Reset();
     void JoinText(std::string_view s);
+    // Takes a field line's value; false for a line that gives no field.
+    bool TakeField(std::string_view s);
 
     ReportSink& sink_;
     std::int64_t lineCount_;
@@ -66,6 +79,11 @@ private:
 
 // Parses a report held in memory (line rules of TextLineReader) and hands the entries to sink.
 void ParseReportText(std::string_view text, ReportSink& sink);
+
+// Whether a report is read as UTF-8 rather than code page 1250: it begins with a byte-order
+// mark, or its first lines (about 64 KiB) are well-formed UTF-8 and hold a sequence of two bytes
+// or more, which code page 1250 text with Polish letters practically never is.
+bool ReportIsUtf8(std::string_view reportPath);
 
 // Ticks the check boxes of Br_CSV (column 4) for the rows that the check marks file lists;
 // lines that name no data row are skipped. The file is only read.

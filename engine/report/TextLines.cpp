@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "engine/report/TextLines.h"
 
+#include <algorithm>
 #include <cstring>
 
 #if defined(__SSE2__)
@@ -9,39 +10,26 @@
 
 namespace engine {
 
-namespace {
-
-// Position of the first CR, LF or 0 byte in [p, end), or end.
-const char* FindLineEnd(const char* p, const char* end) {
+const char* FindLineBreak(const char* p, const char* end) {
 #if defined(__SSE2__)
     // Sixteen bytes at a time: a report line is a few dozen bytes long.
     const __m128i cr = _mm_set1_epi8('\r');
     const __m128i lf = _mm_set1_epi8('\n');
-    const __m128i nul = _mm_setzero_si128();
     while (end - p >= 16) {
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        const __m128i hits =
-            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, cr), _mm_cmpeq_epi8(v, lf)), _mm_cmpeq_epi8(v, nul));
-        const auto mask = static_cast<unsigned>(_mm_movemask_epi8(hits));
+        const auto mask = static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, cr), _mm_cmpeq_epi8(v, lf))));
         if (mask != 0) {
             return p + __builtin_ctz(mask);
         }
         p += 16;
     }
 #endif
-    // Every byte that can end a line is below 14; most text bytes are not, so one compare
-    // per byte decides.
-    while (p < end) {
-        const auto c = static_cast<unsigned char>(*p);
-        if (c <= '\r' && (c == '\r' || c == '\n' || c == 0)) {
-            return p;
-        }
+    while (p < end && *p != '\r' && *p != '\n') {
         ++p;
     }
-    return end;
+    return p;
 }
-
-} // namespace
 
 TextLineReader::TextLineReader(std::string_view cp1250Path, std::size_t blockSize)
     : file_(platform::File::OpenForReading(cp1250Path)), blockSize_(blockSize < 16 ? 16 : blockSize) {
@@ -49,11 +37,17 @@ TextLineReader::TextLineReader(std::string_view cp1250Path, std::size_t blockSiz
 }
 
 void TextLineReader::Rewind() {
-    file_.Rewind();
+    next_ = bufferOffset_ = begin_;
     pos_ = end_ = 0;
     bytesRead_ = 0;
     eof_ = false;
     skipLf_ = false;
+}
+
+void TextLineReader::SetRange(std::uint64_t begin, std::uint64_t end) {
+    begin_ = begin;
+    limit_ = end;
+    Rewind();
 }
 
 bool TextLineReader::Fill() {
@@ -64,12 +58,18 @@ bool TextLineReader::Fill() {
     if (pos_ > 0) {
         std::memmove(buffer_.data(), buffer_.data() + pos_, end_ - pos_);
         end_ -= pos_;
+        bufferOffset_ += pos_;
         pos_ = 0;
     }
     if (buffer_.size() - end_ < blockSize_ / 2) {
         buffer_.resize(buffer_.size() + blockSize_);
     }
-    const std::size_t n = file_.Read(buffer_.data() + end_, buffer_.size() - end_);
+    const std::size_t room =
+        next_ >= limit_
+            ? 0
+            : static_cast<std::size_t>(std::min<std::uint64_t>(buffer_.size() - end_, limit_ - next_));
+    const std::size_t n = room == 0 ? 0 : file_.ReadAt(buffer_.data() + end_, room, next_);
+    next_ += n;
     if (n == 0) {
         eof_ = true;
         return false;
@@ -98,7 +98,7 @@ bool TextLineReader::Next(std::string_view& line) {
     std::size_t scanned = pos_;
     for (;;) {
         const char* base = buffer_.data();
-        const char* hit = FindLineEnd(base + scanned, base + end_);
+        const char* hit = FindLineBreak(base + scanned, base + end_);
         if (hit != base + end_) {
             const auto at = static_cast<std::size_t>(hit - base);
             line = std::string_view(base + pos_, at - pos_);

@@ -11,6 +11,9 @@
 
 namespace engine {
 
+// The first CR or LF in [p, end), or end; sixteen bytes at a time.
+const char* FindLineBreak(const char* p, const char* end);
+
 // Reads a text file as a list of lines, in large blocks and without an allocation per line.
 // A line ends at CR LF, at a lone CR or at a lone LF; a final line break adds no empty line;
 // a 0 byte is read as a blank. Throws FileOpenError when the file cannot be opened or read.
@@ -26,8 +29,18 @@ public:
     // The next line without its line break; valid until the next call. False at the end.
     bool Next(std::string_view& line);
 
-    // Starts again from the first line.
+    // Starts again from the first line (of the range, when one is set).
     void Rewind();
+
+    // From now on reads only the file's bytes [begin, end), starting at begin: where begin is a
+    // line start and end a line start or the file's end, the lines are those that the whole
+    // file's reading gives there.
+    void SetRange(std::uint64_t begin, std::uint64_t end);
+
+    // The place in the file of the first byte of a line that Next gave (until the next call).
+    std::uint64_t Offset(std::string_view line) const {
+        return bufferOffset_ + static_cast<std::uint64_t>(line.data() - buffer_.data());
+    }
 
     // Bytes read from the file so far (since the start or the last rewind).
     std::uint64_t BytesRead() const { return bytesRead_; }
@@ -44,6 +57,10 @@ private:
     bool eof_ = false;    // the file has no more bytes
     bool skipLf_ = false; // the last line ended at a CR: an LF right after it belongs to it
     std::uint64_t bytesRead_ = 0;
+    std::uint64_t begin_ = 0;          // where the range starts in the file
+    std::uint64_t limit_ = UINT64_MAX; // where it ends
+    std::uint64_t next_ = 0;           // the file offset of the next read
+    std::uint64_t bufferOffset_ = 0;   // the file offset of buffer_[0]
 };
 
 // Number of lines of a file by the rules of TextLineReader.
