@@ -80,6 +80,10 @@ unsigned SeverityTexts(std::string_view s) {
     const char* const end = p + s.size();
     const auto compareAt = [&](const char* at) {
         const std::string_view rest(at, static_cast<std::size_t>(end - at));
+        // The texts' second letters tell most other places apart at once.
+        if (rest.size() < 2 || (rest[1] != t.critical[1] && rest[1] != t.notVerified[1])) {
+            return;
+        }
         if (*at == 'B') {
             if (rest.starts_with(t.critical)) {
                 found |= 1U;
@@ -200,9 +204,13 @@ bool ReportParser::TakeField(std::string_view s) {
         return true;
     }
     if (s.starts_with(PositionPrefix)) {
-        scratch_.assign(s.substr(PositionPrefix.size()));
-        CutToken(scratch_, "\"", token_);
-        pozycja_ = FieldNumber(token_);
+        // Cut as CutToken cuts: the trimmed rest up to its first double quote (one beyond the
+        // 16 bits of its position counts as none), at most a short text.
+        const std::string_view rest = Trimmed(s.substr(PositionPrefix.size()));
+        const std::size_t quote = rest.find('"');
+        const std::string_view token =
+            quote == std::string_view::npos || quote > 0xFFFF ? rest : rest.substr(0, quote);
+        pozycja_ = FieldNumber(token.substr(0, ShortTextMax));
         return true;
     }
     return false;

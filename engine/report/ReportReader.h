@@ -73,8 +73,6 @@ private:
     std::string idObj_;
     std::string opis_;
     std::int32_t waga_ = SeverityNone;
-    std::string scratch_;
-    std::string token_;
 };
 
 // Parses a report held in memory (line rules of TextLineReader) and hands the entries to sink.
