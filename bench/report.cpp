@@ -2,7 +2,8 @@
 // Report reader benchmark: writes a generated report of N entries, then measures, R rounds of
 // each in turn, in separate processes (so that each has its own peak memory)
 //   peer: `wc -l` on the same report;
-//   fresh: the parse into VT_CSV and the cache write, then the cache load and the grid fill;
+//   fresh: the parse and the cache write (one step, as a fresh analysis parses a large report),
+//          then the cache load and the grid fill;
 //   reuse: LoadErrorReport with the cache present (cache load and grid fill).
 // Prints the median and the range of each figure, and the peak memory per report entry.
 //
@@ -10,8 +11,9 @@
 #include "bench/BenchSupport.h"
 #include "common/core/CodePage.h"
 #include "engine/Workspace.h"
+#include "engine/report/ReportFiles.h"
 #include "engine/report/ReportReader.h"
-#include "engine/table/TableFiles.h"
+#include "engine/report/ReportRuns.h"
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -83,7 +85,7 @@ void WriteReport(const std::string& path, long entries) {
 
 // Figures of one round, written by the child processes.
 struct RoundFigures {
-    double parse = 0, cacheWrite = 0, cacheLoad = 0, fill = 0, reuse = 0;
+    double parse = 0, cacheLoad = 0, fill = 0, reuse = 0;
     double freshPeak = 0, reusePeak = 0;
     std::size_t records = 0;
     int rows = 0;
@@ -117,7 +119,7 @@ int main(int argc, char** argv) {
                  Megabytes(reportBytes), reportBytes / static_cast<double>(entries));
 
     RoundFigures& figures = bench::SharedWithChildren<RoundFigures>();
-    Samples wc, parse, cacheWrite, cacheLoad, fill, reuse, freshPeak, reusePeak;
+    Samples wc, parse, cacheLoad, fill, reuse, freshPeak, reusePeak;
     double cacheBytes = 0;
     for (int round = 0; round < rounds; ++round) {
         // The peer and the stages take turns, so that a change of the machine's load falls on all.
@@ -139,15 +141,13 @@ int main(int argc, char** argv) {
                 lap = std::chrono::steady_clock::now();
                 return s;
             };
-            engine::ParseReportFile(ws, base + ".csv");
+            // As a fresh analysis parses a large report: in runs, straight into the cache.
+            engine::ParseReportIntoCache(host, base + ".csv", base + ".dat", ws.VT_CSV);
             figures.parse = next();
-            figures.records = ws.VT_CSV.RecordCount();
-            engine::SaveToFile(ws.VT_CSV, base + ".dat");
-            ws.VT_CSV.Close();
-            figures.cacheWrite = next();
             ws.VT_CSV.Open();
-            engine::LoadFromFile(ws.VT_CSV, base + ".dat");
+            engine::LoadAnalysisTable(ws.VT_CSV, base + ".dat");
             figures.cacheLoad = next();
+            figures.records = ws.VT_CSV.RecordCount();
             engine::FillReportGrid(ws);
             figures.fill = next();
         });
@@ -162,7 +162,6 @@ int main(int argc, char** argv) {
             figures.rows = ws.Br_CSV.RowCount() - 1;
         });
         parse.Add(figures.parse);
-        cacheWrite.Add(figures.cacheWrite);
         cacheLoad.Add(figures.cacheLoad);
         fill.Add(figures.fill);
         reuse.Add(figures.reuse);
@@ -172,8 +171,8 @@ int main(int argc, char** argv) {
     const double n = static_cast<double>(entries);
     std::fprintf(stderr, "rounds: %d (median, then min\u2013max)\n", rounds);
     std::fprintf(stderr, "peer wc -l: %s s\n", wc.Text().c_str());
-    std::fprintf(stderr, "parse: %s s (%zu records)\n", parse.Text().c_str(), figures.records);
-    std::fprintf(stderr, "cache write: %s s (%.1f MB)\n", cacheWrite.Text().c_str(), Megabytes(cacheBytes));
+    std::fprintf(stderr, "parse and cache write: %s s (%zu records, %.1f MB)\n", parse.Text().c_str(),
+                 figures.records, Megabytes(cacheBytes));
     std::fprintf(stderr, "cache load: %s s\n", cacheLoad.Text().c_str());
     std::fprintf(stderr, "grid fill: %s s\n", fill.Text().c_str());
     std::fprintf(stderr, "fresh peak memory: %s MB, %.1f bytes per entry\n", freshPeak.Text(1).c_str(),

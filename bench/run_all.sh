@@ -135,8 +135,7 @@ grep_many=$(value lookup_search.txt 'peer grep -F -c linia:')
 search_many=$(value lookup_search.txt 'search linia:')
 many_hits=$(sed -n 's/^search linia: .*s (\([0-9]*\) hit rows.*/\1/p' "$out/lookup_search.txt")
 wc_s=$(value report.txt 'peer wc -l:')
-parse=$(value report.txt 'parse:')
-cache_write=$(value report.txt 'cache write:')
+parse=$(value report.txt 'parse and cache write:')
 cache_load=$(value report.txt 'cache load:')
 fill=$(value report.txt 'grid fill:')
 reuse_report=$(value report.txt 'reuse LoadErrorReport:')
@@ -159,8 +158,7 @@ row "range table from the listing (last round)" "$range_table" "grep -F -c on th
   "$(ratio "$range_table" "$grep_s")"
 row "phrase search in the listing, few hits" "$search" "grep -F -c" "$grep_s" "$(ratio "$search" "$grep_s")"
 row "phrase search, $many_hits hits" "$search_many" "grep -F -c" "$grep_many" "$(ratio "$search_many" "$grep_many")"
-row "report parse, $entries entries" "$parse" "wc -l" "$wc_s" "$(ratio "$parse" "$wc_s")"
-row "report cache write" "$cache_write" "wc -l" "$wc_s" "$(ratio "$cache_write" "$wc_s")"
+row "report parse and cache write, $entries entries" "$parse" "wc -l" "$wc_s" "$(ratio "$parse" "$wc_s")"
 row "report cache load" "$cache_load" "wc -l" "$wc_s" "$(ratio "$cache_load" "$wc_s")"
 row "report grid fill" "$fill" "wc -l" "$wc_s" "$(ratio "$fill" "$wc_s")"
 row "reuse: LoadErrorReport (cache load + fill)" "$reuse_report" "wc -l" "$wc_s" "$(ratio "$reuse_report" "$wc_s")"
