@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
-// bench_listing BASE: the listing pass alone, BASE.gml to BASE.txt. Prints "listing: seconds s"
-// and "peak memory: N KiB" (the process's peak resident size) to standard error. Used by
-// bench/listing.sh, which compares it with xmllint on the same file.
+// bench_listing BASE [--workers N]: the listing pass alone, BASE.gml to BASE.txt. Prints
+// "listing: seconds s" and "peak memory: N KiB" (the process's peak resident size) to standard
+// error. Used by bench/listing.sh, which compares it with xmllint on the same file. --workers
+// sets the threads that read pieces beside the calling one (as ListingPassSettings::workers:
+// the pieces on two cores, say, where the pass would choose the single reader).
 #include "common/core/CodePage.h"
 #include "common/core/Errors.h"
 #include "engine/ConsoleHost.h"
@@ -12,10 +14,15 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <string_view>
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: bench_listing BASE (reads BASE.gml, writes BASE.txt)\n");
+    engine::ListingPassSettings settings;
+    if (argc == 4 && std::string_view(argv[2]) == "--workers") {
+        settings.workers = std::atoi(argv[3]);
+    } else if (argc != 2) {
+        std::fprintf(stderr, "usage: bench_listing BASE [--workers N] (reads BASE.gml, writes BASE.txt)\n");
         return 2;
     }
     engine::ConsoleHost host;
@@ -23,7 +30,7 @@ int main(int argc, char** argv) {
     const auto start = std::chrono::steady_clock::now();
     int code = 0;
     try {
-        engine::WriteAnnotatedListing(ws, cp::Cp1250FromUtf8(argv[1]));
+        engine::WriteAnnotatedListing(ws, cp::Cp1250FromUtf8(argv[1]), {}, settings);
     } catch (const AppError& e) {
         std::fprintf(stderr, "%s\n", cp::Utf8FromCp1250(e.what()).c_str());
         code = 1;
