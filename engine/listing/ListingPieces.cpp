@@ -55,36 +55,20 @@ struct Piece {
     //                                            place: line, depth, host calls): FormatQueued,
     //                                            queued in accepted_; else Release: Free
     //   FormatQueued  nobody: waits for a worker NextTask (a worker): Formatting
-    //   Formatting    the worker formatting it   Format ends: Formatted, then Place
-    //   Formatted     nobody: waits in accepted_ Place (any thread), once all before it are
-    //                                            placed: WriteQueued with its offset in the
-    //                                            listing; Free when it has no lines or after
-    //                                            a failure
-    //   WriteQueued   nobody: waits for writing  the writing worker (the one that formatted
-    //                                            it, when none writes): Writing
-    //   Writing       the writing worker         WriteAt done: Free, and the writer takes the
-    //                                            next WriteQueued piece in file order
+    //   Formatting    the worker formatting it   Format ends: Formatted
+    //   Formatted     nobody: waits in accepted_ Hand (caller), once every piece before it
+    //                                            is handed: Writing; Free when it has no lines
+    //   Writing       the listing's thread       the listing's thread, its lines written:
+    //                                            Free (the callback given to PutShared)
     //
-    // Who writes the listing file, and when: the caller lists what single readers read (all
-    // before the root's content, and every stretch that Resume reads) through the listing's own
-    // buffers; the pieces' lines are written by the workers, one at a time (writing_), with
-    // positioned writes at the offsets that Place gives out in file order from nextOffset_.
-    // The two never write at once: Run flushes the listing (Flush gives nextOffset_) before the
-    // first piece; Resume waits until every accepted piece is written (WriteAll), moves the
-    // listing to nextOffset_ and lists, and when it leaves for a piece flushes again for the
-    // next offset; at the end Run waits for the pieces and moves the listing after them. The
-    // destructor waits for the pieces given an offset, so that the listing has no gap.
-    enum class State {
-        Free,
-        Queued,
-        Parsing,
-        Parsed,
-        FormatQueued,
-        Formatting,
-        Formatted,
-        WriteQueued,
-        Writing
-    };
+    // Who writes the listing file: only the listing's own thread (ListingWriter), in the order
+    // the caller puts things, so the file grows in file order with no gap and no positioned
+    // write. The caller puts what the single readers list (all before the root's content, and
+    // every stretch that Resume reads) through the listing's buffers, and hands it the pieces'
+    // lines in place (PutShared), each piece once all before it are handed: Resume first hands
+    // every accepted piece (HandAll), so that its own lines come after theirs. The destructor
+    // waits until the listing's thread has let go of every piece (Drain).
+    enum class State { Free, Queued, Parsing, Parsed, FormatQueued, Formatting, Formatted, Writing };
     State state = State::Free;
     bool dropped = false; // given up while a worker was reading it
     std::int64_t index = -1;
@@ -107,7 +91,6 @@ struct Piece {
     std::size_t cut = 0;   // the records listed
     ListingBuffer text;
     std::exception_ptr failure;
-    std::uint64_t offset = 0; // of the lines in the listing
 };
 
 class ListingPieces {
@@ -127,15 +110,15 @@ public:
 
     ~ListingPieces() {
         {
-            // Lines given a place in the listing are written first: the listing has no gaps.
-            std::unique_lock lock(mutex_);
-            changed_.wait(lock, [this] { return pendingWrites_ == 0 || threads_.empty(); });
+            std::lock_guard lock(mutex_);
             ending_ = true;
         }
         workReady_.notify_all();
         for (auto& t : threads_) {
             t.join();
         }
+        // The listing's thread may still write pieces' lines.
+        listing_.Drain();
     }
 
     ListingPieces(const ListingPieces&) = delete;
@@ -149,9 +132,8 @@ private:
     std::int64_t Start(std::int64_t index);
     std::int64_t FindStart(std::int64_t from, std::int64_t limit) const;
     void Fill();
-    void Place();
-    void WriteAll(std::unique_lock<std::mutex>& lock);
-    void Write(std::unique_lock<std::mutex>& lock, Piece* p);
+    void Hand(std::unique_lock<std::mutex>& lock);
+    void HandAll(std::unique_lock<std::mutex>& lock);
     void Release(std::int64_t index);
     bool Usable(const Piece& p) const;
     bool Accept(Piece& p, std::unique_lock<std::mutex>& lock);
@@ -185,11 +167,7 @@ private:
     std::vector<std::thread> threads_;
     std::int64_t nextQueue_ = 0;
     std::int64_t nextTake_ = 0;
-    std::deque<Piece*> accepted_;  // in file order, until given their place in the listing
-    std::uint64_t nextOffset_ = 0; // in the listing, for the next piece's lines
-    int pendingWrites_ = 0;
-    bool writing_ = false;            // a worker is writing pieces' lines
-    std::exception_ptr writeFailure_; // the first; nothing is written after it
+    std::deque<Piece*> accepted_; // in file order, until handed to the listing
 
     // Where the pass stands: between tokens at at_, the byte there on line line_, with context_.
     std::int64_t at_ = 0;
@@ -275,71 +253,38 @@ void ListingPieces::Fill() {
     }
 }
 
-void ListingPieces::Place() {
-    // The listing's lines go in file order: each formatted piece at the front takes the place
-    // after the one before, and a worker writes it there.
+void ListingPieces::Hand(std::unique_lock<std::mutex>& lock) {
+    // The listing's lines go in file order: the formatted pieces at the front of accepted_.
     while (!accepted_.empty() && accepted_.front()->state == Piece::State::Formatted) {
         Piece* p = accepted_.front();
         accepted_.pop_front();
-        if (p->failure && !writeFailure_) {
-            writeFailure_ = p->failure;
+        if (p->failure) {
+            std::rethrow_exception(p->failure);
         }
-        if (writeFailure_ || p->text.Size() == 0) {
+        if (p->text.Size() == 0) {
             p->state = Piece::State::Free;
             continue;
         }
-        p->offset = nextOffset_;
-        nextOffset_ += p->text.Size();
-        p->state = Piece::State::WriteQueued;
-        ++pendingWrites_;
-        if (!writing_) {
-            workReady_.notify_one();
-        }
-    }
-}
-
-void ListingPieces::WriteAll(std::unique_lock<std::mutex>& lock) {
-    changed_.wait(lock, [this] {
-        Place();
-        return accepted_.empty() && pendingWrites_ == 0;
-    });
-    if (writeFailure_) {
-        std::rethrow_exception(writeFailure_);
-    }
-}
-
-void ListingPieces::Write(std::unique_lock<std::mutex>& lock, Piece* p) {
-    // One thread writes at a time (the file system would make the others spin): it writes the
-    // pieces queued meanwhile too, while the others go on reading and formatting.
-    writing_ = true;
-    while (p != nullptr) {
         p->state = Piece::State::Writing;
-        // After a failed write nothing more is written: the listing would have a gap.
-        const bool skip = writeFailure_ != nullptr;
+        // PutShared may wait for the listing's thread, whose callback takes the lock.
         lock.unlock();
-        std::exception_ptr failure;
-        try {
-            if (!skip) {
-                listing_.WriteAt(std::string_view(p->text.Data(), p->text.Size()), p->offset);
-            }
-        } catch (...) {
-            failure = std::current_exception();
-        }
+        listing_.PutShared(std::string_view(p->text.Data(), p->text.Size()), [this, p] {
+            std::lock_guard guard(mutex_);
+            p->state = Piece::State::Free;
+            changed_.notify_all();
+        });
         lock.lock();
-        if (failure && !writeFailure_) {
-            writeFailure_ = failure;
-        }
-        p->state = Piece::State::Free;
-        --pendingWrites_;
-        changed_.notify_all();
-        p = nullptr;
-        for (Piece& q : slots_) {
-            if (q.state == Piece::State::WriteQueued && (p == nullptr || q.index < p->index)) {
-                p = &q;
-            }
-        }
     }
-    writing_ = false;
+}
+
+void ListingPieces::HandAll(std::unique_lock<std::mutex>& lock) {
+    for (;;) {
+        Hand(lock);
+        if (accepted_.empty()) {
+            return;
+        }
+        changed_.wait(lock);
+    }
 }
 
 void ListingPieces::Release(std::int64_t index) {
@@ -403,10 +348,9 @@ bool ListingPieces::Accept(Piece& p, std::unique_lock<std::mutex>& lock) {
 }
 
 bool ListingPieces::Resume(std::unique_lock<std::mutex>& lock) {
-    WriteAll(lock);
+    // The pieces accepted so far go first: the reader's lines come after theirs.
+    HandAll(lock);
     lock.unlock();
-    // The reader writes its lines through the listing's own buffers, after the pieces' lines.
-    listing_.MoveTo(nextOffset_);
     XmlReader reader(options_);
     reader.ContinueFile(file_, path_, {.offset = at_, .lineAtOffset = line_});
     reader.SwapContext(context_);
@@ -430,9 +374,6 @@ bool ListingPieces::Resume(std::unique_lock<std::mutex>& lock) {
     });
     reader.SwapContext(context_);
     const bool left = end == ListEnd::Left;
-    if (left) {
-        nextOffset_ = listing_.Flush();
-    }
     lock.lock();
     return left;
 }
@@ -446,8 +387,6 @@ void ListingPieces::Run(XmlReader& reader) {
     starts_.assign(static_cast<std::size_t>(count_ + 1), Unknown);
     starts_.front() = first_;
     starts_.back() = size_;
-    // The pieces' lines are written at their places in the file after what was listed so far.
-    nextOffset_ = listing_.Flush();
     for (int i = 0; i < workers_; ++i) {
         threads_.emplace_back(&ListingPieces::Work, this);
     }
@@ -462,10 +401,7 @@ void ListingPieces::Run(XmlReader& reader) {
         }
         Piece& p = Slot(nextTake_);
         for (;;) {
-            Place();
-            if (writeFailure_) {
-                std::rethrow_exception(writeFailure_);
-            }
+            Hand(lock);
             Fill();
             if (p.index == nextTake_ && p.state == Piece::State::Parsed) {
                 break;
@@ -490,25 +426,20 @@ void ListingPieces::Run(XmlReader& reader) {
             return;
         }
     }
-    WriteAll(lock);
-    lock.unlock();
-    listing_.MoveTo(nextOffset_);
+    HandAll(lock);
 }
 
 Piece* ListingPieces::NextTask() {
-    Piece* write = nullptr;
     Piece* format = nullptr;
     Piece* parse = nullptr;
     for (Piece& p : slots_) {
-        if (p.state == Piece::State::WriteQueued && !writing_ && (!write || p.index < write->index)) {
-            write = &p;
-        } else if (p.state == Piece::State::FormatQueued && (!format || p.index < format->index)) {
+        if (p.state == Piece::State::FormatQueued && (!format || p.index < format->index)) {
             format = &p;
         } else if (p.state == Piece::State::Queued && (!parse || p.index < parse->index)) {
             parse = &p;
         }
     }
-    return write ? write : format ? format : parse;
+    return format ? format : parse;
 }
 
 void ListingPieces::Work() {
@@ -523,10 +454,6 @@ void ListingPieces::Work() {
         if (ending_) {
             return;
         }
-        if (p->state == Piece::State::WriteQueued) {
-            Write(lock, p);
-            continue;
-        }
         const bool format = p->state == Piece::State::FormatQueued;
         p->state = format ? Piece::State::Formatting : Piece::State::Parsing;
         lock.unlock();
@@ -538,11 +465,6 @@ void ListingPieces::Work() {
         lock.lock();
         if (format) {
             p->state = Piece::State::Formatted;
-            Place();
-            if (p->state == Piece::State::WriteQueued && !writing_) {
-                // Written at once by the thread that wrote its lines, while they are in its cache.
-                Write(lock, p);
-            }
         } else {
             p->state = p->dropped ? Piece::State::Free : Piece::State::Parsed;
             p->dropped = false;

@@ -22,7 +22,7 @@
 // piece, read from a true position, ended there. So every piece it uses was read exactly as a
 // single reader would have read it. It checks the piece's closing tags of elements opened
 // before against the open elements, and takes over the elements the piece left open, the
-// line ends and the depth; a worker then writes the piece's lines with the true line numbers
+// line ends and the depth; a worker then formats the piece's lines with the true line numbers
 // and depths, and the listing gets them in file order. Where a piece cannot be used (its start
 // lay inside a comment or a CDATA section, it met a fault, an entity, the root's end or the
 // end of the file), the calling thread reads on from the true position with a reader that has

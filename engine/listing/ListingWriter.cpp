@@ -1,10 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "engine/listing/ListingWriter.h"
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
 
 namespace engine {
@@ -39,40 +36,21 @@ void ListingWriter::Put(std::string_view s) {
     }
 }
 
-std::uint64_t ListingWriter::Flush() {
+void ListingWriter::PutShared(std::string_view bytes, std::function<void()> written) {
     std::unique_lock lock(mutex_);
-    if (used_ > 0) {
-        QueueCurrent(lock);
-    }
-    changed_.wait(lock, [this] { return queued_.empty(); });
     if (failure_) {
         std::rethrow_exception(failure_);
     }
-    return put_;
+    if (used_ > 0) {
+        QueueCurrent(lock);
+    }
+    queued_.push_back({bytes.data(), bytes.size(), nullptr, std::move(written)});
+    changed_.notify_all();
 }
 
-void ListingWriter::WriteAt(std::string_view bytes, std::uint64_t offset) {
-    const char* p = bytes.data();
-    std::size_t n = bytes.size();
-    while (n > 0) {
-        const ssize_t w = ::pwrite(file_.Fd(), p, n, static_cast<off_t>(offset));
-        if (w < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            platform::ThrowFileError(platform::FileStep::Write, file_.Path(), errno);
-        }
-        p += w;
-        n -= static_cast<std::size_t>(w);
-        offset += static_cast<std::uint64_t>(w);
-    }
-}
-
-void ListingWriter::MoveTo(std::uint64_t offset) {
-    if (::lseek(file_.Fd(), static_cast<off_t>(offset), SEEK_SET) < 0) {
-        platform::ThrowFileError(platform::FileStep::Write, file_.Path(), errno);
-    }
-    put_ = offset;
+void ListingWriter::Drain() {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return queued_.empty() || !thread_.joinable(); });
 }
 
 void ListingWriter::Close() {
@@ -93,8 +71,7 @@ void ListingWriter::Hand() {
 }
 
 void ListingWriter::QueueCurrent(std::unique_lock<std::mutex>& lock) {
-    queued_.push_back({current_, used_});
-    put_ += used_;
+    queued_.push_back({current_, used_, current_, {}});
     changed_.notify_all();
     changed_.wait(lock, [this] { return !free_.empty(); });
     current_ = free_.back();
@@ -106,8 +83,7 @@ void ListingWriter::Finish() {
     {
         std::unique_lock lock(mutex_);
         if (used_ > 0) {
-            queued_.push_back({current_, used_});
-            put_ += used_;
+            queued_.push_back({current_, used_, current_, {}});
             used_ = 0;
         }
         ending_ = true;
@@ -123,7 +99,7 @@ void ListingWriter::Run() {
         if (queued_.empty()) {
             return; // ending, and everything is written
         }
-        const Block block = queued_.front();
+        Block block = std::move(queued_.front());
         // After a failed write nothing more is written: the file would have a gap.
         const bool skip = failure_ != nullptr;
         lock.unlock();
@@ -135,9 +111,14 @@ void ListingWriter::Run() {
                 failure = std::current_exception();
             }
         }
+        if (block.buffer == nullptr) {
+            block.written();
+        }
         lock.lock();
         queued_.erase(queued_.begin());
-        free_.push_back(block.data);
+        if (block.buffer != nullptr) {
+            free_.push_back(block.buffer);
+        }
         if (failure && !failure_) {
             failure_ = failure;
         }

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -17,7 +18,8 @@
 // The file that the listing pass writes: filled in large buffers by the pass, written out by a
 // thread of its own, so that the kernel's copying into the file runs beside the parsing instead
 // of after it. The bytes reach the file in the order they were put, and memory stays at a few
-// buffers however long the file grows.
+// buffers however long the file grows. Bytes kept elsewhere (the lines of a listing piece) are
+// queued in place with PutShared, in their order among the rest, and written without a copy.
 //
 //   ListingWriter out(path);          // creates or truncates the file; throws FileCreateError
 //   char* w = out.Reserve(40);        // room for 40 bytes (and a few spare for wide stores)
@@ -53,15 +55,12 @@ public:
     void Commit(const char* end) { used_ = static_cast<std::size_t>(end - current_); }
     // Appends text of any length.
     void Put(std::string_view s);
-    // Writes out everything put so far and returns its size: the offset in the file where the
-    // next bytes go. Throws FileCreateError when a write failed.
-    std::uint64_t Flush();
-    // Writes bytes at offset in the file at once, on the calling thread (any thread; used
-    // between Flush and MoveTo while the caller fills a stretch of the file itself). Throws
-    // FileCreateError.
-    void WriteAt(std::string_view bytes, std::uint64_t offset);
-    // After a Flush: the next bytes put go at offset.
-    void MoveTo(std::uint64_t offset);
+    // Appends bytes that the caller keeps unchanged until the thread calls written() (on its
+    // own thread, once they are written, or skipped after a failed write). Throws
+    // FileCreateError when a write failed before.
+    void PutShared(std::string_view bytes, std::function<void()> written);
+    // Waits until the thread has written (or skipped) everything queued so far.
+    void Drain();
     // Writes everything, ends the thread and closes the file; throws FileCreateError when a
     // write or the close fails.
     void Close();
@@ -71,8 +70,10 @@ private:
     static constexpr std::size_t BufferCount = 8;
 
     struct Block {
-        char* data;
+        const char* data;
         std::size_t size;
+        char* buffer;                  // one of the writer's buffers, or nullptr for shared bytes
+        std::function<void()> written; // for shared bytes
     };
 
     // Passes the current buffer to the thread and takes a free one (waits for one if all are
@@ -88,7 +89,6 @@ private:
     std::vector<std::unique_ptr<char[]>> storage_;
     char* current_ = nullptr;
     std::size_t used_ = 0;
-    std::uint64_t put_ = 0; // bytes handed to the thread so far (with MoveTo: the offset after them)
 
     std::mutex mutex_;
     std::condition_variable changed_;
