@@ -84,7 +84,10 @@ QString ShowReportDialog(QWidget* parent, const ReportDialogSettings& settings) 
 void TF_GML_E_Kavel::FOtworz_CSVClick() {
     RunEngineOperation([this] {
         // The notepad of the report being left (an error ends the handler before the dialog).
+        // Notes typed with no report on screen and no report named in FPlik are written nowhere
+        // by that: they stay in the notepad and go with the report chosen now.
         engine::SaveNotepad(ws_, false);
+        const bool notesBelongToAReport = !ws_.report.Empty();
 
         const QString workingFolder = QDir::currentPath();
         const ReportDialogSettings settings = OpenDialog1Settings();
@@ -101,7 +104,9 @@ void TF_GML_E_Kavel::FOtworz_CSVClick() {
             ws_.Br_GML.Empty();
             ws_.Br_Link.Empty();
             Memo1->clear();
-            Memo2->clear();
+            if (notesBelongToAReport) {
+                Memo2->clear();
+            }
         }
         if (!workingFolder.isEmpty() && !QDir::setCurrent(workingFolder)) {
             ShowError(QStringLiteral("Nie można wrócić do folderu roboczego:\r") + workingFolder);

@@ -46,6 +46,7 @@ private slots:
     void PathOutsideCodePage1250IsRefused();
     void OpeningReport_data();
     void OpeningReport();
+    void NotesTypedBeforeAnyReportStay();
     void NotesTypedForAChosenReport_data();
     void NotesTypedForAChosenReport();
     void SavingNotesTypedForAChosenReport_data();
@@ -307,6 +308,26 @@ void MainWindowWorkTest::OpeningReport() {
     // The search grid and the phrase belong to no report.
     QCOMPARE(w.Workspace().Br_Szukaj.RowCount(), 5);
     QCOMPARE(w.FFraza->text(), QStringLiteral("fraza"));
+}
+
+// Notes typed before any report was shown or named are written nowhere by "Plik": they stay in
+// the notepad, and go after the notes of the report chosen then when the window closes.
+void MainWindowWorkTest::NotesTypedBeforeAnyReportStay() {
+    QTemporaryDir dir;
+    QVERIFY(WriteAll(dir.filePath(QStringLiteral("b.not")), "stare b\r\n"));
+    WindowFixture f;
+    TF_GML_E_Kavel& w = *f.w;
+    f.Show();
+    w.Memo2->setPlainText(QStringLiteral("przed wyborem"));
+    w.SetReportDialog(
+        [&](const window::ReportDialogSettings&) { return dir.filePath(QStringLiteral("b.csv")); });
+    f.answers = {MsgResultNo};
+    w.FOtworz_CSV->click();
+    QCOMPARE(f.BoxTexts(), QStringList{QStringLiteral("Czy uruchomić analizę ?")});
+    QCOMPARE(w.Memo2->toPlainText(), QStringLiteral("przed wyborem"));
+    QCOMPARE(ReadAll(dir.filePath(QStringLiteral("b.not"))), QByteArray("stare b\r\n"));
+    QVERIFY(w.close());
+    QCOMPARE(ReadAll(dir.filePath(QStringLiteral("b.not"))), QByteArray("stare b\r\nprzed wyborem"));
 }
 
 // Notes typed after "Plik" -> a report -> Nie belong to that report: the next "Plik" adds them
