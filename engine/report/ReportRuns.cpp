@@ -461,11 +461,15 @@ bool ParseReportIntoCache(Host& host, std::string_view reportPath, std::string_v
         RunPool pool(reportPath, size, lastLineStart, idSize, workers);
         std::uint64_t next = 0;
         std::uint64_t records = 0;
+        // Runs of long entries are long: the bytes in flight are bounded as well as the runs.
+        std::uint64_t bytesInFlight = 0;
         for (;;) {
-            while (next < size && pool.InFlight() < maxInFlight) {
+            while (next < size && (pool.InFlight() == 0 || (pool.InFlight() < maxInFlight &&
+                                                            bytesInFlight < maxInFlight * runSize))) {
                 const std::uint64_t end =
                     size - next <= runSize ? size : RunStart(window, next + runSize, lastLineStart);
                 pool.Add(next, end);
+                bytesInFlight += end - next;
                 next = end;
             }
             if (pool.InFlight() == 0) {
@@ -483,6 +487,7 @@ bool ParseReportIntoCache(Host& host, std::string_view reportPath, std::string_v
             records += run.records;
             host.SetProgressPosition(KiloBytes(run.end));
             host.ProcessMessages();
+            bytesInFlight -= run.end - run.begin;
             pool.PopFront();
         }
         if (records > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())) {
