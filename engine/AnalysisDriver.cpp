@@ -218,7 +218,8 @@ void ReusePath(Workspace& ws) {
     ws.VT_Linia_Poz.Clear();
     ws.VT_Linia_Poz.Open();
     LoadAnalysisTable(ws.VT_Linia_Poz, ws.report.Ranges(), [&ws] { ws.host.ProcessMessages(); });
-    ws.rangeIndex.Prepare(ws.VT_Linia_Poz);
+    // The look-up's index is made while the report is read; the first look-up waits for it.
+    ws.rangeIndex.PrepareInBackground(ws.VT_Linia_Poz);
     LoadErrorReport(ws, ws.report.Base());
     WriteEndLines(host, start);
 }
@@ -313,7 +314,8 @@ void FreshPath(Workspace& ws) {
     // Only the listing pass polls the stop flag: set now, it has cut the listing short.
     const bool stopped = host.StopFlag() == 1;
     BuildObjectRangeTable(ws, files.Base());
-    ws.rangeIndex.Prepare(ws.VT_Linia_Poz);
+    // The look-up's index is made while the table is saved and the report is read.
+    ws.rangeIndex.PrepareInBackground(ws.VT_Linia_Poz);
     // The range table is saved under a temporary name and takes its own name only once the
     // report cache is written too, so that an analysis that is killed or fails halfway never
     // leaves files that pass for a complete one.
@@ -358,6 +360,9 @@ void FreshPath(Workspace& ws) {
 void FAnalizaClick(Workspace& ws) {
     Host& host = ws.host;
     const DriverTexts& t = Texts();
+    // The range table is emptied and filled anew below: the index made from it in the
+    // background must be done first.
+    ws.rangeIndex.Wait();
 
     host.SetStopFlag(0);
     StringGrid* grids[] = {&ws.Br_CSV, &ws.Br_GML, &ws.Br_Link, &ws.Br_Szukaj};

@@ -9,7 +9,9 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <new>
 #include <span>
+#include <system_error>
 
 namespace engine {
 
@@ -56,9 +58,48 @@ std::int64_t StoredOffset(double value) {
 }
 
 void ObjectRangeIndex::Prepare(const VirtualTable& table) {
+    Wait();
     if (table_ == &table && revision_ == table.Revision()) {
         return;
     }
+    Build(table);
+}
+
+void ObjectRangeIndex::PrepareInBackground(const VirtualTable& table) {
+    Wait();
+    if (table_ == &table && revision_ == table.Revision()) {
+        return;
+    }
+    // The table's index order is settled here, so that the build only reads the table.
+    if (table.RecordCount() > 0 && table.FieldCount() > 0) {
+        (void)table.NullAt(0, 0);
+    }
+    table_ = nullptr; // stands for no table until the build is done
+    usable_ = false;
+    const auto build = [this, &table] {
+        try {
+            Build(table);
+        } catch (const std::bad_alloc&) {
+            // No room for the index: the look-up visits the records itself, and the next
+            // Prepare tries again.
+            table_ = nullptr;
+            usable_ = false;
+        }
+    };
+    try {
+        builder_ = std::thread(build);
+    } catch (const std::system_error&) {
+        build(); // no thread to be had: built here
+    }
+}
+
+void ObjectRangeIndex::Wait() {
+    if (builder_.joinable()) {
+        builder_.join();
+    }
+}
+
+void ObjectRangeIndex::Build(const VirtualTable& table) {
     table_ = &table;
     revision_ = table.Revision();
     usable_ = false;

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 namespace engine {
@@ -24,10 +25,21 @@ class ObjectRangeIndex {
 public:
     static constexpr std::size_t NotFound = static_cast<std::size_t>(-1);
 
-    // Builds the index for the table's records, unless it already stands for them. A table
-    // without the range fields, or with values the look-up cannot read, gets no index (Usable()
-    // is then false and the look-up visits the records itself).
+    ObjectRangeIndex() = default;
+    ~ObjectRangeIndex() { Wait(); }
+    ObjectRangeIndex(const ObjectRangeIndex&) = delete;
+    ObjectRangeIndex& operator=(const ObjectRangeIndex&) = delete;
+
+    // Builds the index for the table's records, unless it already stands for them (a build
+    // begun in the background is waited for). A table without the range fields, or with values
+    // the look-up cannot read, gets no index (Usable() is then false and the look-up visits the
+    // records itself).
     void Prepare(const VirtualTable& table);
+    // Begins the build of Prepare on a thread of its own, so that it runs while the caller goes
+    // on with other work; the table must stay unchanged until Wait or Prepare has returned.
+    void PrepareInBackground(const VirtualTable& table);
+    // Waits for a build begun in the background; does nothing when none runs.
+    void Wait();
     bool Usable() const { return usable_; }
 
     // The position of the first record, in index order, with a sound byte range whose lines
@@ -49,6 +61,7 @@ private:
         bool any = false; // holds a record with a sound range
     };
 
+    void Build(const VirtualTable& table);
     bool Sound(std::size_t position) const;
     void Insert(const VirtualTable& table, std::uint64_t hash, std::size_t position);
 
@@ -63,6 +76,7 @@ private:
     std::vector<std::uint32_t> slots_; // open addressing: record position + 1, 0 for empty
     std::vector<std::uint8_t> tags_;   // per slot 8 more bits of its id's hash
     std::size_t slotMask_ = 0;
+    std::thread builder_; // a build in the background, joinable while it may run
 };
 
 } // namespace engine

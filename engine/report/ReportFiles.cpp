@@ -44,7 +44,7 @@ std::string BackupPath(std::string_view cp1250Path, int number) {
 
 void LoadAnalysisTable(VirtualTable& table, std::string_view cp1250Path, const TablePump& pump) {
     try {
-        LoadFromFile(table, cp1250Path, pump);
+        LoadFromFileKeepingTexts(table, cp1250Path, pump);
     } catch (const FileOpenError&) {
         throw;
     } catch (const AppError& e) {

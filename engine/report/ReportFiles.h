@@ -62,9 +62,10 @@ private:
 std::string BackupPath(std::string_view cp1250Path, int number);
 
 // Loads a table file that an analysis wrote (the report cache or the range table) as
-// LoadFromFile does. A file that is there but cannot be read as a table ends the load with a
-// TableFileError that names the file and tells the user that a fresh analysis (the answer Nie
-// to the question about the earlier analysis) makes it anew.
+// LoadFromFileKeepingTexts does: the report cache's texts stay in the file, which the report's
+// lock keeps other windows of the program from writing while it is shown. A file that is there but cannot be
+// read as a table ends the load with a TableFileError that names the file and tells the user that a fresh
+// analysis (the answer Nie to the question about the earlier analysis) makes it anew.
 void LoadAnalysisTable(VirtualTable& table, std::string_view cp1250Path, const TablePump& pump = {});
 
 } // namespace engine

@@ -8,6 +8,7 @@
 
 #include <cstring>
 #include <limits>
+#include <vector>
 
 namespace engine::tablefile {
 
@@ -156,6 +157,22 @@ void ReadValue(VirtualTable& table, int f, FieldType type, const char* bytes, st
     }
 }
 
+// The header of a binary file up to its records: the definitions become the table's; returns
+// the record count and sets the length word's size.
+std::int32_t ReadHeader(VirtualTable& table, Input& in, std::size_t& lengthBytes) {
+    const std::uint16_t version = in.U16();
+    if (version > BinaryLayoutVersion) {
+        throw TableFileError("Unsupported table file version " + std::to_string(version));
+    }
+    const std::uint16_t fieldCount = in.U16();
+    ReadFieldDefinitions(table, in, version, fieldCount);
+    if (version >= 1) {
+        SkipFieldObjects(in);
+    }
+    lengthBytes = version >= 2 ? 4 : 2;
+    return ReadRecordCount(in, fieldCount, lengthBytes);
+}
+
 } // namespace
 
 void WriteBinary(const VirtualTable& table, Output& out, const TablePump& pump) {
@@ -179,17 +196,9 @@ void WriteBinary(const VirtualTable& table, Output& out, const TablePump& pump) 
 }
 
 void ReadBinary(VirtualTable& table, Input& in, const TablePump& pump) {
-    const std::uint16_t version = in.U16();
-    if (version > BinaryLayoutVersion) {
-        throw TableFileError("Unsupported table file version " + std::to_string(version));
-    }
-    const std::uint16_t fieldCount = in.U16();
-    ReadFieldDefinitions(table, in, version, fieldCount);
-    if (version >= 1) {
-        SkipFieldObjects(in);
-    }
-    const std::size_t lengthBytes = version >= 2 ? 4 : 2;
-    const std::int32_t recordCount = ReadRecordCount(in, fieldCount, lengthBytes);
+    std::size_t lengthBytes = 4;
+    const std::int32_t recordCount = ReadHeader(table, in, lengthBytes);
+    const int fieldCount = table.FieldCount();
     table.Open();
     table.Reserve(static_cast<std::size_t>(recordCount));
     const auto& fields = table.Fields();
@@ -209,6 +218,64 @@ void ReadBinary(VirtualTable& table, Input& in, const TablePump& pump) {
             }
         }
         table.Post();
+        Pump(pump, static_cast<std::size_t>(r));
+    }
+}
+
+} // namespace engine::tablefile
+
+namespace engine::tablefile {
+
+void ReadBinaryKeepingTexts(VirtualTable& table, Input& in, std::string_view bytes,
+                            std::shared_ptr<const void> owner, const TablePump& pump) {
+    std::size_t lengthBytes = 4;
+    const std::int32_t recordCount = ReadHeader(table, in, lengthBytes);
+    if (lengthBytes != 4 || in.Remaining() > bytes.size()) {
+        // An older layout (texts behind 2-byte lengths), or bytes that are not the file's: the
+        // texts are copied as ReadBinary copies them.
+        ReadBinary(table, in, pump);
+        return;
+    }
+    table.KeepTextsIn(bytes, std::move(owner));
+    table.Open();
+    table.Reserve(static_cast<std::size_t>(recordCount));
+    const auto& fields = table.Fields();
+    const std::size_t fieldCount = fields.size();
+    std::vector<VirtualTable::LoadedValue> values(fieldCount);
+    const std::uint64_t size = bytes.size();
+    for (std::int32_t r = 0; r < recordCount; ++r) {
+        for (std::size_t f = 0; f < fieldCount; ++f) {
+            VirtualTable::LoadedValue& value = values[f];
+            const std::uint64_t at = size - in.Remaining(); // where the length word lies
+            const std::uint32_t length = in.U32();
+            const char* v = in.Take(length);
+            value.null = length == 0;
+            if (value.null) {
+                continue;
+            }
+            switch (fields[f].type) {
+            case FieldType::Integer: {
+                if (length != 4) {
+                    throw TableFileError("Invalid integer value in table file");
+                }
+                std::uint32_t u = 0;
+                std::memcpy(&u, v, 4);
+                value.integer = static_cast<std::int32_t>(u);
+                break;
+            }
+            case FieldType::Float:
+                if (length != 8) {
+                    throw TableFileError("Invalid float value in table file");
+                }
+                std::memcpy(&value.real, v, 8);
+                break;
+            case FieldType::String:
+            case FieldType::Memo:
+                value.at = at;
+                break;
+            }
+        }
+        table.AppendLoaded(values);
         Pump(pump, static_cast<std::size_t>(r));
     }
 }

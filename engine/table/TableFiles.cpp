@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "engine/table/TableFiles.h"
 
+#include "common/core/MappedFile.h"
 #include "engine/table/TableLayouts.h"
+
+#include <memory>
 
 namespace engine {
 
@@ -92,7 +95,9 @@ void LoadBinaryTable(VirtualTable& table, std::string_view bytes) {
     });
 }
 
-void LoadFromFile(VirtualTable& table, std::string_view cp1250Path, const TablePump& pump) {
+namespace {
+
+void Load(VirtualTable& table, std::string_view cp1250Path, const TablePump& pump, bool keepTexts) {
     platform::File file = platform::File::OpenForReading(cp1250Path);
     std::string head(8, '\0');
     head.resize(file.ReadAt(head.data(), head.size(), 0));
@@ -110,10 +115,29 @@ void LoadFromFile(VirtualTable& table, std::string_view cp1250Path, const TableP
         });
         return;
     }
+    if (keepTexts) {
+        const std::shared_ptr<const platform::MappedFile> mapped = platform::MappedFile::Map(file);
+        LoadInto(table, [&](VirtualTable& t) {
+            Input in(file);
+            tablefile::ReadBinaryKeepingTexts(t, in, std::string_view(mapped->Data(), mapped->Size()), mapped,
+                                              pump);
+        });
+        return;
+    }
     LoadInto(table, [&](VirtualTable& t) {
         Input in(file);
         tablefile::ReadBinary(t, in, pump);
     });
+}
+
+} // namespace
+
+void LoadFromFile(VirtualTable& table, std::string_view cp1250Path, const TablePump& pump) {
+    Load(table, cp1250Path, pump, false);
+}
+
+void LoadFromFileKeepingTexts(VirtualTable& table, std::string_view cp1250Path, const TablePump& pump) {
+    Load(table, cp1250Path, pump, true);
 }
 
 } // namespace engine

@@ -25,6 +25,12 @@ void SaveToXml(const VirtualTable& table, std::string_view cp1250Path, const Tab
 // definitions it had.
 void LoadFromFile(VirtualTable& table, std::string_view cp1250Path, const TablePump& pump = {});
 
+// Loads a file as LoadFromFile does; a binary file's texts stay in the file, mapped into memory,
+// and are read from there when asked for (see VirtualTable::KeepTextsIn), so that a table of
+// long texts loads without copying them. The mapping is as long as the file was when it was
+// opened; a file cut shorter later reads as empty texts where its bytes are gone.
+void LoadFromFileKeepingTexts(VirtualTable& table, std::string_view cp1250Path, const TablePump& pump = {});
+
 // The bytes SaveToFile writes.
 std::string BinaryTableBytes(const VirtualTable& table);
 // The bytes SaveToXml writes.

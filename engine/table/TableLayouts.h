@@ -7,6 +7,9 @@
 #include "engine/table/VirtualTable.h"
 #include "engine/xml/XmlReader.h"
 
+#include <memory>
+#include <string_view>
+
 namespace engine::tablefile {
 
 // The binary layout (the report cache): version, field definitions, then every record's values,
@@ -14,6 +17,12 @@ namespace engine::tablefile {
 void WriteBinary(const VirtualTable& table, Output& out, const TablePump& pump = {});
 // Reads the binary layout into an empty table; throws TableFileError on a damaged file.
 void ReadBinary(VirtualTable& table, Input& in, const TablePump& pump = {});
+
+// Reads the binary layout as ReadBinary does, but leaves the texts where they lie in bytes (the
+// whole file that `in` reads, mapped into memory and kept by owner): the table reads each text
+// from there when it is asked for.
+void ReadBinaryKeepingTexts(VirtualTable& table, Input& in, std::string_view bytes,
+                            std::shared_ptr<const void> owner, const TablePump& pump = {});
 
 // The rowset XML layout (the object-range file): a schema from the field definitions, then one
 // z:row per record.

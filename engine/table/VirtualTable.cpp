@@ -5,6 +5,7 @@
 #include <atomic>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace engine {
@@ -193,6 +194,7 @@ void VirtualTable::ClearFields() {
 
 void VirtualTable::AddField(FieldDef def) {
     RequireClosed("add a field");
+    TakeTextsIn();
     if (FindField(def.name) >= 0) {
         throw TableError("Duplicate field name '" + def.name + "'");
     }
@@ -298,7 +300,7 @@ int VirtualTable::CompareKeys(int field, std::size_t a, std::size_t b) const {
         return (column.floats[a] > column.floats[b]) - (column.floats[a] < column.floats[b]);
     case FieldType::String:
     case FieldType::Memo: {
-        const int c = column.texts[a].compare(column.texts[b]);
+        const int c = TextOf(field, a).compare(TextOf(field, b));
         return (c > 0) - (c < 0);
     }
     }
@@ -358,6 +360,8 @@ void VirtualTable::Close() {
 }
 
 void VirtualTable::ResetColumns() {
+    outside_ = {};
+    outsideOwner_.reset();
     for (std::size_t f = 0; f < columns_.size(); ++f) {
         const FieldDef& def = fields_[f];
         columns_[f] = Column();
@@ -406,7 +410,9 @@ std::size_t VirtualTable::MemoryBytes() const {
     std::size_t bytes = order_.size() * sizeof(std::uint32_t);
     for (const Column& column : columns_) {
         bytes += column.ints.MemoryBytes() + column.floats.MemoryBytes() + column.texts.MemoryBytes() +
-                 column.nulls.size() * sizeof(std::uint64_t);
+                 column.nulls.size() * sizeof(std::uint64_t) +
+                 column.outside32.size() * sizeof(std::uint32_t) +
+                 column.outside64.size() * sizeof(std::uint64_t);
     }
     return bytes;
 }
@@ -417,6 +423,8 @@ void VirtualTable::ShrinkToFit() {
         column.floats.shrink_to_fit();
         column.texts.shrink_to_fit();
         column.nulls.shrink_to_fit();
+        column.outside32.shrink_to_fit();
+        column.outside64.shrink_to_fit();
     }
     order_.shrink_to_fit();
 }
@@ -537,6 +545,7 @@ std::string VirtualTable::AsString(int field) const {
 
 void VirtualTable::Append() {
     RequireActive();
+    TakeTextsIn();
     pending_.resize(fields_.size());
     for (PendingValue& value : pending_) {
         value.null = true;
@@ -668,7 +677,18 @@ void VirtualTable::Post() {
     ++count_;
     appending_ = false;
     Touch();
+    NoteAdded(phys);
+    if (order_.empty()) {
+        pos_ = phys;
+    } else {
+        EnsureOrder();
+        const auto it = std::find(order_.rbegin(), order_.rend(), static_cast<std::uint32_t>(phys));
+        pos_ = static_cast<std::size_t>(order_.rend() - it) - 1;
+    }
+    eof_ = false;
+}
 
+void VirtualTable::NoteAdded(std::size_t phys) {
     const int field = IndexField();
     if (field >= 0 && phys > 0) {
         if (order_.empty()) {
@@ -687,14 +707,6 @@ void VirtualTable::Post() {
             order_.push_back(static_cast<std::uint32_t>(phys));
         }
     }
-    if (order_.empty()) {
-        pos_ = phys;
-    } else {
-        EnsureOrder();
-        const auto it = std::find(order_.rbegin(), order_.rend(), static_cast<std::uint32_t>(phys));
-        pos_ = static_cast<std::size_t>(order_.rend() - it) - 1;
-    }
-    eof_ = false;
 }
 
 void VirtualTable::Cancel() {
@@ -771,7 +783,101 @@ std::string_view VirtualTable::TextAt(int field, std::size_t position) const {
     if (!IsTextType(def.type)) {
         throw TableError("Field '" + def.name + "' is not a text");
     }
-    return columns_[static_cast<std::size_t>(field)].texts[Physical(position)];
+    return TextOf(field, Physical(position));
+}
+
+std::string_view VirtualTable::TextOf(int field, std::size_t phys) const {
+    const Column& column = columns_[static_cast<std::size_t>(field)];
+    if (outside_.empty()) {
+        return column.texts[phys];
+    }
+    // The bytes may have changed since the table was read (a file written over by another
+    // program): every length is held to what the bytes still hold.
+    const std::uint64_t at = column.outside64.empty() ? column.outside32[phys] : column.outside64[phys];
+    if (BitAt(column.nulls, phys) || at > outside_.size() || outside_.size() - at < 4) {
+        return {};
+    }
+    std::uint32_t length = 0;
+    std::memcpy(&length, outside_.data() + at, sizeof length); // little-endian, as the file
+    std::string_view text = outside_.substr(static_cast<std::size_t>(at) + 4);
+    text = text.substr(0, std::min<std::size_t>(length, text.size()));
+    const FieldDef& def = fields_[static_cast<std::size_t>(field)];
+    if (def.type == FieldType::String) {
+        // As SetText keeps a string: up to a 0 byte, at most its size in characters.
+        const std::size_t zero = text.find('\0');
+        text = text.substr(0, std::min<std::size_t>(zero, def.size));
+    }
+    return text;
+}
+
+void VirtualTable::KeepTextsIn(std::string_view bytes, std::shared_ptr<const void> owner) {
+    if (count_ != 0) {
+        throw TableError("Texts can be kept outside only by an empty table");
+    }
+    outside_ = bytes;
+    outsideOwner_ = std::move(owner);
+}
+
+void VirtualTable::AppendLoaded(std::span<const LoadedValue> values) {
+    if (values.size() != fields_.size()) {
+        throw TableError("A record needs a value for every field");
+    }
+    if (count_ >= std::numeric_limits<std::uint32_t>::max()) {
+        throw TableError("Too many records");
+    }
+    appending_ = false;
+    const std::size_t phys = count_;
+    const bool wide = outside_.size() > std::numeric_limits<std::uint32_t>::max();
+    for (std::size_t f = 0; f < fields_.size(); ++f) {
+        Column& column = columns_[f];
+        const LoadedValue& v = values[f];
+        PushBit(column.nulls, phys, v.null);
+        switch (fields_[f].type) {
+        case FieldType::Integer:
+            column.ints.push_back(v.null ? 0 : v.integer);
+            break;
+        case FieldType::Float:
+            column.floats.push_back(v.null ? 0 : v.real);
+            break;
+        case FieldType::String:
+        case FieldType::Memo:
+            if (outside_.empty()) {
+                throw TableError("The table keeps its texts itself");
+            }
+            if (wide) {
+                column.outside64.push_back(v.null ? 0 : v.at);
+            } else {
+                column.outside32.push_back(v.null ? 0 : static_cast<std::uint32_t>(v.at));
+            }
+            break;
+        }
+    }
+    ++count_;
+    Touch();
+    NoteAdded(phys);
+}
+
+void VirtualTable::TakeTextsIn() {
+    if (outside_.empty()) {
+        return;
+    }
+    for (std::size_t f = 0; f < fields_.size(); ++f) {
+        const FieldDef& def = fields_[f];
+        if (!IsTextType(def.type)) {
+            continue;
+        }
+        TextColumn texts(def.type == FieldType::String && def.size <= TextColumn::ShortTextMax);
+        texts.reserve(count_);
+        for (std::size_t i = 0; i < count_; ++i) {
+            texts.push_back(TextOf(static_cast<int>(f), i));
+        }
+        Column& column = columns_[f];
+        column.texts = std::move(texts);
+        column.outside32 = {};
+        column.outside64 = {};
+    }
+    outside_ = {};
+    outsideOwner_.reset();
 }
 
 } // namespace engine

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -139,12 +140,37 @@ public:
     void IntegersAt(int field, std::size_t from, std::span<std::int32_t> out) const;
     void FloatsAt(int field, std::size_t from, std::span<double> out) const;
 
+    // --- Texts left where a table file holds them -------------------------------------------
+    // A value of a record read from a binary table file: null, a number, or for a string or
+    // memo field the place of its length word in the file's bytes (the text follows it).
+    struct LoadedValue {
+        bool null = true;
+        std::int32_t integer = 0;
+        double real = 0;
+        std::uint64_t at = 0;
+    };
+    // Makes the texts of every string and memo field of an empty table stay in `bytes` (a
+    // mapped table file, which `owner` keeps), where each is read when it is asked for: a
+    // table of long texts then costs a few bytes per record. Appending with Append and Post
+    // later copies the texts into the table first.
+    void KeepTextsIn(std::string_view bytes, std::shared_ptr<const void> owner);
+    // Adds a record of one value per field, in definition order, to a table whose texts stay in
+    // a file's bytes (KeepTextsIn); a string keeps its text up to a 0 byte and at most its size
+    // in characters, as SetText does. The cursor does not move.
+    void AppendLoaded(std::span<const LoadedValue> values);
+    // Whether the texts stay in a file's bytes.
+    bool TextsKeptOutside() const { return !outside_.empty(); }
+
 private:
     struct Column {
         IntegerColumn ints;                // integer fields
         FloatColumn floats;                // float fields
         TextColumn texts;                  // string and memo fields
         ColumnBuffer<std::uint64_t> nulls; // one bit per record, set for null
+        // Texts that stay in outside_: where each value's length word lies, in 32 bits while
+        // the bytes are below 4 GiB.
+        ColumnBuffer<std::uint32_t> outside32;
+        ColumnBuffer<std::uint64_t> outside64;
     };
     struct PendingValue {
         bool null = true;
@@ -166,6 +192,12 @@ private:
     void EnsureOrder() const;
     void ResetColumns();
     void Touch();
+    // The text of a string or memo field of a physical record.
+    std::string_view TextOf(int field, std::size_t phys) const;
+    // Copies texts kept outside into the table's own columns.
+    void TakeTextsIn();
+    // Keeps the index order after the record phys was added.
+    void NoteAdded(std::size_t phys);
 
     std::vector<FieldDef> fields_;
     std::vector<Column> columns_;
@@ -184,6 +216,9 @@ private:
 
     bool appending_ = false;
     std::vector<PendingValue> pending_;
+
+    std::string_view outside_; // the bytes texts are kept in, empty for none
+    std::shared_ptr<const void> outsideOwner_;
 };
 
 // Decimal text of a float: the shortest general form with at most 15 significant digits and

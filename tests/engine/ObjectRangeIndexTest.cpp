@@ -77,7 +77,9 @@ TEST(ObjectRangeIndex, AnswersAsAVisitOfEveryRecord) {
     VirtualTable t;
     engine::DefineObjectRangeTable(t);
     Fill(t, records);
+    // Made in the background, as an analysis makes it; the look-up's Prepare takes it over.
     ObjectRangeIndex index;
+    index.PrepareInBackground(t);
     index.Prepare(t);
     ASSERT_TRUE(index.Usable());
     const int idField = t.FieldIndex("ID_Obj");

@@ -218,6 +218,76 @@ TEST(BinaryTableFile, StringValuesKeepTheirSizeAndEndAtAZeroByte) {
     EXPECT_EQ(t.TextAt(0, 1), "x");
 }
 
+TEST(BinaryTableFile, TextsLeftInTheFileReadAsCopiedOnes) {
+    TempDir dir;
+    VirtualTable tables[] = {SampleRows(), SampleRanges()};
+    for (VirtualTable* t : {&tables[0], &tables[1]}) {
+        const std::string path = dir.File("t.dat");
+        engine::SaveToFile(*t, path);
+        VirtualTable kept;
+        engine::LoadFromFileKeepingTexts(kept, path);
+        EXPECT_TRUE(kept.TextsKeptOutside());
+        EXPECT_TRUE(kept.Active());
+        EXPECT_EQ(Dump(kept), Dump(*t));
+        EXPECT_EQ(engine::BinaryTableBytes(kept), engine::BinaryTableBytes(*t));
+        EXPECT_EQ(kept.AsString("ID_Obj"), t->TextAt(t->FieldIndex("ID_Obj"), 0));
+    }
+
+    // Strings end at a 0 byte and keep at most their size, as when they are copied.
+    const std::string path = dir.File("s.dat");
+    WriteBytes(path, U16(3) + U16(1) + U16(1) + "S" + U16(1) + U16(3) + U32(0) + U16(0) + U32(2) + U32(5) +
+                         "abcde" + U32(4) + std::string("x\0yz", 4));
+    VirtualTable strings;
+    engine::LoadFromFileKeepingTexts(strings, path);
+    EXPECT_EQ(strings.TextAt(0, 0), "abc");
+    EXPECT_EQ(strings.TextAt(0, 1), "x");
+
+    // A record appended later takes the texts into the table: the file may go.
+    VirtualTable rows;
+    engine::SaveToFile(SampleRows(), path);
+    engine::LoadFromFileKeepingTexts(rows, path);
+    AddRow(rows, 7, 1, "nowy", "opis", 2);
+    EXPECT_FALSE(rows.TextsKeptOutside());
+    std::filesystem::remove(path);
+    VirtualTable expected = SampleRows();
+    AddRow(expected, 7, 1, "nowy", "opis", 2);
+    EXPECT_EQ(Dump(rows), Dump(expected));
+
+    // Every cut of a sound file fails as the copying load fails.
+    const std::string good = engine::BinaryTableBytes(SampleRows());
+    for (std::size_t n = 0; n < good.size(); n += 7) {
+        WriteBytes(path, good.substr(0, n));
+        VirtualTable cut;
+        engine::DefineReportRowTable(cut);
+        EXPECT_THROW(engine::LoadFromFileKeepingTexts(cut, path), TableFileError) << n;
+        EXPECT_EQ(cut.FieldCount(), 5);
+    }
+}
+
+TEST(BinaryTableFile, FileCutShorterWhileItsTextsAreReadGivesEmptyTexts) {
+    TempDir dir;
+    const std::string path = dir.File("r.dat");
+    VirtualTable t;
+    engine::DefineReportRowTable(t);
+    t.Open();
+    for (int i = 0; i < 8; ++i) {
+        AddRow(t, i, 0, "id" + std::to_string(i), std::string(20000, static_cast<char>('a' + i)), 1);
+    }
+    engine::SaveToFile(t, path);
+    VirtualTable kept;
+    engine::LoadFromFileKeepingTexts(kept, path);
+    const int opis = kept.FieldIndex("Opis");
+    EXPECT_EQ(kept.TextAt(opis, 7), std::string(20000, 'h'));
+    // Another program writes a shorter file over it: the pages past its end are gone.
+    std::filesystem::resize_file(path, 100);
+    for (std::size_t r = 1; r < 8; ++r) {
+        const std::string_view text = kept.TextAt(opis, r);
+        EXPECT_EQ(text.find_first_not_of('\0'), std::string_view::npos) << r; // read as zeros
+    }
+    EXPECT_TRUE(kept.TextAt(kept.FieldIndex("ID_Obj"), 7).empty());
+    EXPECT_EQ(kept.IntegerAt(kept.FieldIndex("Linia"), 7), 7); // numbers were read at the load
+}
+
 TEST(TableFiles, MissingFileAndUnwritablePathRaiseTheFileErrors) {
     TempDir dir;
     // A control character has no form in XML: the save fails and leaves no file behind.
