@@ -90,52 +90,153 @@ private:
     unsigned width_ = 1;
 };
 
-// Doubles, kept as 32-bit unsigned whole numbers (byte offsets, counts) until a value is not one.
+// Doubles, kept as 32-bit unsigned whole numbers (byte offsets, counts) until a value is not one;
+// then whole numbers up to 2^53 (the byte offsets of files past 4 GiB) as a 64-bit base per block
+// of 256 values and a 32-bit signed difference from it per value, since neighbouring offsets lie
+// close together; and doubles once a value is not such a number or strays too far from its block's.
 class FloatColumn {
 public:
-    std::size_t size() const { return wide_ ? doubles_.size() : whole_.size(); }
-    double operator[](std::size_t i) const { return wide_ ? doubles_[i] : static_cast<double>(whole_[i]); }
+    std::size_t size() const { return size_; }
+    double operator[](std::size_t i) const {
+        switch (form_) {
+        case Form::Whole32:
+            return static_cast<double>(whole_[i]);
+        case Form::Based:
+            return static_cast<double>(bases_[i >> BlockShift] + deltas_[i]);
+        case Form::Doubles:
+            break;
+        }
+        return doubles_[i];
+    }
     void push_back(double value) {
-        if (!wide_) {
+        if (form_ == Form::Whole32) {
             if (IsWhole32(value)) {
                 whole_.push_back(static_cast<std::uint32_t>(value));
+                ++size_;
                 return;
             }
-            Widen();
+            ToBasedOrDoubles(value);
+        }
+        if (form_ == Form::Based) {
+            if (PushBased(value)) {
+                ++size_;
+                return;
+            }
+            ToDoubles();
         }
         doubles_.push_back(value);
+        ++size_;
     }
     void reserve(std::size_t count) {
-        if (wide_) {
-            doubles_.reserve(count);
-        } else {
+        switch (form_) {
+        case Form::Whole32:
             whole_.reserve(count);
+            break;
+        case Form::Based:
+            deltas_.reserve(count);
+            bases_.reserve((count + BlockMask) >> BlockShift);
+            break;
+        case Form::Doubles:
+            doubles_.reserve(count);
+            break;
         }
     }
     void shrink_to_fit() {
         whole_.shrink_to_fit();
+        bases_.shrink_to_fit();
+        deltas_.shrink_to_fit();
         doubles_.shrink_to_fit();
     }
-    std::size_t MemoryBytes() const { return wide_ ? doubles_.size() * sizeof(double) : whole_.size() * 4; }
-    bool Wide() const { return wide_; }
+    std::size_t MemoryBytes() const {
+        return whole_.size() * sizeof(std::uint32_t) + bases_.size() * sizeof(std::int64_t) +
+               deltas_.size() * sizeof(std::int32_t) + doubles_.size() * sizeof(double);
+    }
+    // True once the values are kept as doubles.
+    bool Wide() const { return form_ == Form::Doubles; }
+    // Bytes per value, bases left out (4 or 8).
+    unsigned Width() const { return form_ == Form::Doubles ? 8U : 4U; }
 
 private:
+    enum class Form { Whole32, Based, Doubles };
+    static constexpr unsigned BlockShift = 8;
+    static constexpr std::size_t BlockMask = (std::size_t{1} << BlockShift) - 1;
+    static constexpr double WholeLimit = 9007199254740992.0; // 2^53: every whole number below is exact
+
     // A value that a 32-bit unsigned integer gives back bit for bit (so not -0).
     static bool IsWhole32(double value) {
         return value >= 0 && value <= 4294967295.0 && value == std::trunc(value) && !std::signbit(value);
     }
-    void Widen() {
+    // A value that a 64-bit integer gives back bit for bit.
+    static bool IsWhole53(double value) {
+        return value >= 0 && value < WholeLimit && value == std::trunc(value) && !std::signbit(value);
+    }
+    // Adds a value in the based form; false when it has no place there.
+    bool PushBased(double value) {
+        if (!IsWhole53(value)) {
+            return false;
+        }
+        const auto whole = static_cast<std::int64_t>(value);
+        if ((size_ & BlockMask) == 0) {
+            bases_.push_back(whole);
+            deltas_.push_back(0);
+            return true;
+        }
+        const std::int64_t delta = whole - bases_.back();
+        if (delta < std::numeric_limits<std::int32_t>::min() ||
+            delta > std::numeric_limits<std::int32_t>::max()) {
+            return false;
+        }
+        deltas_.push_back(static_cast<std::int32_t>(delta));
+        return true;
+    }
+    void ToBasedOrDoubles(double value) {
+        if (IsWhole53(value)) {
+            ColumnBuffer<std::uint32_t> whole = std::move(whole_);
+            const std::size_t count = size_;
+            size_ = 0;
+            form_ = Form::Based;
+            deltas_.reserve(whole.capacity());
+            bool fits = true;
+            for (std::size_t i = 0; i < count && fits; ++i, ++size_) {
+                fits = PushBased(whole[i]);
+            }
+            if (fits) {
+                return;
+            }
+            // Values of one block too far apart: doubles, from the whole numbers kept.
+            bases_ = {};
+            deltas_ = {};
+            size_ = count;
+            form_ = Form::Doubles;
+            doubles_.reserve(whole.capacity());
+            for (std::size_t i = 0; i < count; ++i) {
+                doubles_.push_back(whole[i]);
+            }
+            return;
+        }
+        form_ = Form::Doubles;
         doubles_.reserve(whole_.capacity());
-        for (std::size_t i = 0; i < whole_.size(); ++i) {
+        for (std::size_t i = 0; i < size_; ++i) {
             doubles_.push_back(whole_[i]);
         }
         whole_ = {};
-        wide_ = true;
+    }
+    void ToDoubles() {
+        doubles_.reserve(deltas_.capacity());
+        for (std::size_t i = 0; i < size_; ++i) {
+            doubles_.push_back((*this)[i]);
+        }
+        bases_ = {};
+        deltas_ = {};
+        form_ = Form::Doubles;
     }
 
     ColumnBuffer<std::uint32_t> whole_;
+    ColumnBuffer<std::int64_t> bases_;  // based: the first value of each block of 256
+    ColumnBuffer<std::int32_t> deltas_; // based: each value less its block's base
     ColumnBuffer<double> doubles_;
-    bool wide_ = false;
+    std::size_t size_ = 0;
+    Form form_ = Form::Whole32;
 };
 
 // Texts, one after another in one buffer, with where each ends. A column of short texts (at

@@ -89,6 +89,37 @@ TEST(TableColumns, NumbersKeepEveryValueAcrossEachWidening) {
     EXPECT_EQ(small[999], 99);
     EXPECT_EQ(whole[999], 999000.0);
     EXPECT_TRUE(std::signbit(whole[1000]));
+
+    // Byte offsets past 4 GiB keep 4 bytes per value (a base per block of 256 and a difference
+    // from it), also in blocks that begin below 4 GiB; a value too far from its block's base, a
+    // fraction or a value from 2^53 on turns the column to doubles with every value kept.
+    const struct {
+        double last;
+        bool based;
+    } ends[] = {{4294967295.0, true},
+                {4294967296.0, true},
+                {9007199254740991.0, false},
+                {9007199254740992.0, false},
+                {0.5, false},
+                {1e18, false},
+                {0, false}};
+    for (const auto& [last, based] : ends) {
+        engine::FloatColumn offsets;
+        std::vector<double> values;
+        for (int i = 0; i < 700; ++i) {
+            values.push_back(4294960000.0 + i * 37.0 - (i % 256 == 5 ? 1e9 : 0));
+        }
+        values.push_back(last);
+        for (const double v : values) {
+            offsets.push_back(v);
+        }
+        offsets.shrink_to_fit();
+        ASSERT_EQ(offsets.size(), values.size());
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            ASSERT_EQ(Bits(offsets[i]), Bits(values[i])) << last << " " << i;
+        }
+        EXPECT_EQ(offsets.Wide(), !based) << last;
+    }
 }
 
 // Short texts keep their ends in 16 bits from the start of each block of 256 records: full
