@@ -678,36 +678,33 @@ private:
     // Adds the row read; false when a value is not one the general loader takes (it then
     // reports the fault) or the table refuses the record.
     bool Post() {
-        try {
-            table_.Append();
-            for (const Value& value : values_) {
-                switch (types_[static_cast<std::size_t>(value.field)]) {
-                case FieldType::Integer: {
-                    double whole = 0;
-                    std::int32_t v = 0;
-                    if (value.text.size() <= 9 && PlainDigits(value.text, whole)) {
-                        v = static_cast<std::int32_t>(whole);
-                    } else if (!TextToInteger(value.text, v)) {
-                        return false;
-                    }
-                    table_.SetInteger(value.field, v);
-                    break;
+        record_.assign(types_.size(), VirtualTable::LoadedValue{});
+        for (const Value& value : values_) {
+            VirtualTable::LoadedValue& to = record_[static_cast<std::size_t>(value.field)];
+            switch (types_[static_cast<std::size_t>(value.field)]) {
+            case FieldType::Integer: {
+                double whole = 0;
+                if (value.text.size() <= 9 && PlainDigits(value.text, whole)) {
+                    to.integer = static_cast<std::int32_t>(whole);
+                } else if (!TextToInteger(value.text, to.integer)) {
+                    return false;
                 }
-                case FieldType::Float: {
-                    double v = 0;
-                    if (!PlainDigits(value.text, v) && !TextToFloat(value.text, v)) {
-                        return false;
-                    }
-                    table_.SetFloat(value.field, v);
-                    break;
-                }
-                case FieldType::String:
-                case FieldType::Memo:
-                    table_.SetText(value.field, value.text);
-                    break;
-                }
+                break;
             }
-            table_.Post();
+            case FieldType::Float:
+                if (!PlainDigits(value.text, to.real) && !TextToFloat(value.text, to.real)) {
+                    return false;
+                }
+                break;
+            case FieldType::String:
+            case FieldType::Memo:
+                to.text = value.text;
+                break;
+            }
+            to.null = false;
+        }
+        try {
+            table_.AppendLoaded(record_);
             return true;
         } catch (const AppError&) {
             return false;
@@ -718,7 +715,8 @@ private:
     std::vector<std::string_view> names_;
     std::vector<FieldType> types_;
     std::vector<Value> values_;
-    int lastField_ = -1; // the field of the row's last attribute
+    std::vector<VirtualTable::LoadedValue> record_; // the row's values, by field
+    int lastField_ = -1;                            // the field of the row's last attribute
 };
 
 } // namespace

@@ -825,12 +825,29 @@ void VirtualTable::AppendLoaded(std::span<const LoadedValue> values) {
     if (count_ >= std::numeric_limits<std::uint32_t>::max()) {
         throw TableError("Too many records");
     }
+    const bool outside = !outside_.empty();
+    for (std::size_t f = 0; f < fields_.size(); ++f) {
+        const bool null =
+            values[f].null || (!outside && fields_[f].type == FieldType::Memo && values[f].text.empty());
+        if (fields_[f].required && null) {
+            throw TableError("Field '" + fields_[f].name + "' must have a value");
+        }
+    }
     appending_ = false;
     const std::size_t phys = count_;
     const bool wide = outside_.size() > std::numeric_limits<std::uint32_t>::max();
     for (std::size_t f = 0; f < fields_.size(); ++f) {
         Column& column = columns_[f];
         const LoadedValue& v = values[f];
+        if (!outside && IsTextType(fields_[f].type)) {
+            std::string_view text = v.null ? std::string_view() : v.text;
+            if (fields_[f].type == FieldType::String) {
+                text = text.substr(0, std::min(text.find('\0'), std::size_t{fields_[f].size}));
+            }
+            PushBit(column.nulls, phys, v.null || (fields_[f].type == FieldType::Memo && text.empty()));
+            column.texts.push_back(text);
+            continue;
+        }
         PushBit(column.nulls, phys, v.null);
         switch (fields_[f].type) {
         case FieldType::Integer:
@@ -841,9 +858,6 @@ void VirtualTable::AppendLoaded(std::span<const LoadedValue> values) {
             break;
         case FieldType::String:
         case FieldType::Memo:
-            if (outside_.empty()) {
-                throw TableError("The table keeps its texts itself");
-            }
             if (wide) {
                 column.outside64.push_back(v.null ? 0 : v.at);
             } else {

@@ -141,22 +141,25 @@ public:
     void FloatsAt(int field, std::size_t from, std::span<double> out) const;
 
     // --- Texts left where a table file holds them -------------------------------------------
-    // A value of a record read from a binary table file: null, a number, or for a string or
-    // memo field the place of its length word in the file's bytes (the text follows it).
+    // A value of a record read from a table file: null, a number, or for a string or memo
+    // field its text, or in a table whose texts stay in a file's bytes the place of its length
+    // word there (the text follows it).
     struct LoadedValue {
         bool null = true;
         std::int32_t integer = 0;
         double real = 0;
         std::uint64_t at = 0;
+        std::string_view text;
     };
     // Makes the texts of every string and memo field of an empty table stay in `bytes` (a
     // mapped table file, which `owner` keeps), where each is read when it is asked for: a
     // table of long texts then costs a few bytes per record. Appending with Append and Post
     // later copies the texts into the table first.
     void KeepTextsIn(std::string_view bytes, std::shared_ptr<const void> owner);
-    // Adds a record of one value per field, in definition order, to a table whose texts stay in
-    // a file's bytes (KeepTextsIn); a string keeps its text up to a 0 byte and at most its size
-    // in characters, as SetText does. The cursor does not move.
+    // Adds a record of one value per field, in definition order, as Append, the setters of each
+    // field's own type and Post would, in one step; a string keeps its text up to a 0 byte and at
+    // most its size in characters, and an empty memo is null, as SetText has them. Throws
+    // TableError when a required field is null. The cursor does not move.
     void AppendLoaded(std::span<const LoadedValue> values);
     // Whether the texts stay in a file's bytes.
     bool TextsKeptOutside() const { return !outside_.empty(); }
