@@ -5,6 +5,7 @@
 #include <locale.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <memory>
 #include <mutex>
@@ -12,6 +13,10 @@
 
 namespace cp {
 namespace {
+
+// The tables are made by converting to and from UTF-32LE, whose bytes are copied into and out of
+// char32_t as they stand.
+static_assert(std::endian::native == std::endian::little, "UTF-32LE is copied as a native char32_t");
 
 struct EncodingInfo {
     Encoding encoding;

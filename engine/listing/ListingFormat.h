@@ -11,6 +11,7 @@
 #include "engine/listing/ListingWriter.h"
 #include "engine/xml/XmlReader.h"
 
+#include <bit>
 #include <climits>
 #include <cstdint>
 #include <cstring>
@@ -110,6 +111,11 @@ inline std::uint64_t EightDigits(std::uint32_t n) {
     const std::uint64_t tens = ((pairs * 103) >> 10) & 0x000F000F000F000FULL;
     return tens | ((pairs - tens * 10) << 8);
 }
+
+// CachedNumber stores EightDigits' word into the listing as it stands: its lowest byte must be
+// the first in memory.
+static_assert(std::endian::native == std::endian::little,
+              "the listing's digits are stored as a little-endian word");
 
 // The decimal text of a number that repeats from token to token (the GML line): formatted
 // only when it changes.

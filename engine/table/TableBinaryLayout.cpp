@@ -6,6 +6,7 @@
 // (u32, u16 before version 2) and that many bytes, a length of 0 standing for null.
 #include "engine/table/TableLayouts.h"
 
+#include <bit>
 #include <cstring>
 #include <limits>
 #include <vector>
@@ -130,6 +131,10 @@ std::int32_t ReadRecordCount(Input& in, std::uint16_t fieldCount, std::size_t le
     return recordCount;
 }
 
+// A value's numbers are copied from the file's bytes as they stand: the file is little-endian,
+// and so must the machine be.
+static_assert(std::endian::native == std::endian::little, "table values are read as little-endian words");
+
 void ReadValue(VirtualTable& table, int f, FieldType type, const char* bytes, std::uint32_t length) {
     switch (type) {
     case FieldType::Integer: {
@@ -137,7 +142,7 @@ void ReadValue(VirtualTable& table, int f, FieldType type, const char* bytes, st
             throw TableFileError("Invalid integer value in table file");
         }
         std::uint32_t v = 0;
-        std::memcpy(&v, bytes, 4); // little-endian on every platform the program runs on
+        std::memcpy(&v, bytes, 4); // the file's little-endian bytes as they stand (asserted above)
         table.SetInteger(f, static_cast<std::int32_t>(v));
         break;
     }
