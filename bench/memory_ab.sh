@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: MIT
 # The memory set-ups side by side: one engine_run binary run with and without the C library's
 # heap on transparent huge pages (GLIBC_TUNABLES=glibc.malloc.hugetlb=1) and with and without
-# huge pages advised for the tables' large column buffers (GK_HUGE_PAGE_COLUMNS=0 turns that
-# off), on a fresh analysis, the reuse path and a phrase search with many hits.
+# huge pages advised for the tables' large column buffers (engine_run's --no-huge-page-columns
+# turns that off), on a fresh analysis, the reuse path and a phrase search with many hits.
 #
 #   bench/memory_ab.sh REPORT.csv [ROUNDS] [PHRASE]
 #
@@ -29,13 +29,15 @@ run=$out/engine_run
 
 setups=("heap default, columns huge" "heap huge, columns huge" "heap default, columns small"
   "heap huge, columns small")
-# The environment of each set-up, in the order of the names above.
+# The environment and engine_run's options of each set-up, in the order of the names above.
 setup_env() {
   case $1 in
-  0) echo "GK_HUGE_PAGE_COLUMNS=1" ;;
-  1) echo "GK_HUGE_PAGE_COLUMNS=1 GLIBC_TUNABLES=glibc.malloc.hugetlb=1" ;;
-  2) echo "GK_HUGE_PAGE_COLUMNS=0" ;;
-  3) echo "GK_HUGE_PAGE_COLUMNS=0 GLIBC_TUNABLES=glibc.malloc.hugetlb=1" ;;
+  1 | 3) echo "GLIBC_TUNABLES=glibc.malloc.hugetlb=1" ;;
+  esac
+}
+setup_options() {
+  case $1 in
+  2 | 3) echo "--no-huge-page-columns" ;;
   esac
 }
 
@@ -48,22 +50,23 @@ peak_mb() { sed -n 's/^peak memory: \([0-9]*\) KiB$/\1/p' "$1" | awk '{ printf "
 record() { echo "$1|$2|$3" >>"$out/all"; }
 
 rm -f "$base".{txt,dat,xml,spr,not}
-env GK_HUGE_PAGE_COLUMNS=1 "$run" analyse "$report" >/dev/null 2>&1 # warm the page cache, make the files
+"$run" analyse "$report" >/dev/null 2>&1 # warm the page cache, make the files
 
 for round in $(seq "$rounds"); do
   for k in 0 1 2 3; do
     s=$(((k + round - 1) % 4))
     read -r -a vars <<<"$(setup_env "$s")"
+    read -r -a opts <<<"$(setup_options "$s")"
     e=$out/err
-    env "${vars[@]}" "$run" analyse "$report" >/dev/null 2>"$e"
+    env "${vars[@]}" "$run" "${opts[@]}" analyse "$report" >/dev/null 2>"$e"
     record "$s" "fresh analysis, s" "$(stage_sum "$e")"
     record "$s" "fresh: report parse and cache, s" "$(stage "$e" report_parse_and_cache)"
     record "$s" "fresh: report load and fill, s" "$(stage "$e" report_load_and_fill)"
     record "$s" "fresh peak, MB" "$(peak_mb "$e")"
-    env "${vars[@]}" "$run" reuse "$report" >/dev/null 2>"$e"
+    env "${vars[@]}" "$run" "${opts[@]}" reuse "$report" >/dev/null 2>"$e"
     record "$s" "reuse, s" "$(stage_sum "$e")"
     record "$s" "reuse peak, MB" "$(peak_mb "$e")"
-    env "${vars[@]}" "$run" search "$report" "$phrase" 2>"$e" | wc -l >"$out/hits"
+    env "${vars[@]}" "$run" "${opts[@]}" search "$report" "$phrase" 2>"$e" | wc -l >"$out/hits"
     record "$s" "search \"$phrase\" ($(($(cat "$out/hits") - 1)) hits), s" "$(stage "$e" search)"
     record "$s" "search peak, MB" "$(peak_mb "$e")"
     echo "round $round, ${setups[$s]}: $(grep "^$s|" "$out/all" | tail -8 | cut -d'|' -f2- | paste -sd';' |

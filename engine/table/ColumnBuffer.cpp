@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "engine/table/ColumnBuffer.h"
 
+#include <atomic>
 #include <cstdlib>
-#include <string_view>
 #include <sys/mman.h>
 
 namespace engine::column_memory {
@@ -18,19 +18,12 @@ constexpr std::size_t HugeFrom = std::size_t{1} << 20;
 constexpr std::size_t HugePage = std::size_t{2} << 20;
 constexpr std::size_t SmallPage = std::size_t{4} << 10;
 
-// Huge pages are advised for mapped blocks unless GK_HUGE_PAGE_COLUMNS is "0": the switch lets a
-// benchmark compare both set-ups with one binary.
-bool AdviseHugePages() {
-    static const bool Advise = [] {
-        const char* v = std::getenv("GK_HUGE_PAGE_COLUMNS");
-        return v == nullptr || std::string_view(v) != "0";
-    }();
-    return Advise;
-}
+// Set by SetHugePageAdvice, read whenever a block is mapped.
+std::atomic<bool> HugePageAdvice{true};
 
 void Advise(void* p, std::size_t bytes) {
 #if defined(MADV_HUGEPAGE)
-    if (AdviseHugePages()) {
+    if (HugePageAdvice.load(std::memory_order_relaxed)) {
         ::madvise(p, bytes, MADV_HUGEPAGE);
     }
 #else
@@ -53,6 +46,10 @@ void* Map(std::size_t bytes) {
 }
 
 } // namespace
+
+void SetHugePageAdvice(bool advise) noexcept {
+    HugePageAdvice.store(advise, std::memory_order_relaxed);
+}
 
 std::size_t RoundCapacity(std::size_t bytes) noexcept {
     if (!Mapped(bytes)) {

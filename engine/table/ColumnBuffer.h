@@ -26,6 +26,10 @@ void Free(void* block, std::size_t capacity) noexcept;
 std::size_t RoundCapacity(std::size_t bytes) noexcept;
 // The capacity Shrink makes of a request (large blocks are rounded to whole small pages).
 std::size_t RoundShrunkCapacity(std::size_t bytes) noexcept;
+// Whether mapped blocks are advised to the system as huge pages (they are unless this turns it
+// off). One setting for the whole process, made before the tables fill, so that a benchmark
+// compares both set-ups with one binary.
+void SetHugePageAdvice(bool advise) noexcept;
 } // namespace column_memory
 
 // A growable array of plain values for the columns of an in-memory table.

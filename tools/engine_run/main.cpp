@@ -1,15 +1,18 @@
 // SPDX-License-Identifier: MIT
 // engine_run: drives the engine without the window, for benchmarks and end-to-end checks.
 //
-//   engine_run analyse REPORT.csv [--print-rows]
-//   engine_run reuse   REPORT.csv [--print-rows]
-//   engine_run lookup  REPORT.csv (--line N | --id ID) [--origin K]
-//   engine_run search  REPORT.csv PHRASE
+//   engine_run [--no-huge-page-columns] analyse REPORT.csv [--print-rows]
+//   engine_run [--no-huge-page-columns] reuse   REPORT.csv [--print-rows]
+//   engine_run [--no-huge-page-columns] lookup  REPORT.csv (--line N | --id ID) [--origin K]
+//   engine_run [--no-huge-page-columns] search  REPORT.csv PHRASE
 //
+// --no-huge-page-columns: the tables' large column blocks are not advised as huge pages (they are
+// by default), so that a benchmark compares both set-ups with one binary.
 // Each stage's wall time and the peak memory go to standard error ("name: value" lines).
 // Exit code 0 on success, 1 with the message on standard error when an operation fails.
 #include "common/core/CodePage.h"
 #include "common/core/Errors.h"
+#include "engine/table/ColumnBuffer.h"
 #include "tools/engine_run/Driver.h"
 
 #include <cstdio>
@@ -34,10 +37,14 @@ const Command Commands[] = {
     {"search", engine_run::RunSearch, "search REPORT.csv PHRASE"},
 };
 
+// Options given before the command, for every command.
+constexpr std::string_view NoHugePageColumns = "--no-huge-page-columns";
+
 int Usage() {
     std::fprintf(stderr, "usage:\n");
     for (const auto& c : Commands) {
-        std::fprintf(stderr, "  engine_run %.*s\n", static_cast<int>(c.usage.size()), c.usage.data());
+        std::fprintf(stderr, "  engine_run [%.*s] %.*s\n", static_cast<int>(NoHugePageColumns.size()),
+                     NoHugePageColumns.data(), static_cast<int>(c.usage.size()), c.usage.data());
     }
     return 2;
 }
@@ -45,15 +52,20 @@ int Usage() {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
+    int first = 1;
+    if (first < argc && argv[first] == NoHugePageColumns) {
+        engine::column_memory::SetHugePageAdvice(false);
+        ++first;
+    }
+    if (first >= argc) {
         return Usage();
     }
-    const std::string_view name = argv[1];
+    const std::string_view name = argv[first];
     for (const auto& c : Commands) {
         if (c.name != name) {
             continue;
         }
-        engine_run::Context context(std::vector<std::string>(argv + 2, argv + argc));
+        engine_run::Context context(std::vector<std::string>(argv + first + 1, argv + argc));
         int code = 1;
         try {
             code = c.run(context);
