@@ -11,14 +11,7 @@ namespace engine {
 ConsoleHost::ConsoleHost(std::string reportPath, std::string phrase)
     : reportPath_(std::move(reportPath)), phrase_(std::move(phrase)), questionAnswer_(MsgResultNo) {}
 
-void ConsoleHost::InfoAddLine(std::string_view line) {
-    if (echoInfo_) {
-        std::cerr << cp::Utf8FromCp1250(line) << '\n';
-    }
-}
-
 int ConsoleHost::ShowMessageBox(std::string_view text, std::uint16_t flags) {
-    boxes_.emplace_back(text);
     // The box breaks its text at each CR; on a console that is a line break.
     std::string shown = cp::Utf8FromCp1250(text);
     for (char& ch : shown) {

@@ -11,7 +11,8 @@
 namespace engine {
 
 // The Host of the console driver: no window. Message boxes go to standard error (as UTF-8) and
-// answer a fixed reply; the memos are kept in memory; progress and the cursor are ignored.
+// answer a fixed reply; the notepad is kept in memory, the information memo's lines are dropped;
+// progress and the cursor are ignored.
 class ConsoleHost : public Host {
 public:
     explicit ConsoleHost(std::string reportPath = {}, std::string phrase = {});
@@ -20,12 +21,8 @@ public:
     void SetPhrase(std::string phrase) { phrase_ = std::move(phrase); }
     // Answer of every box that asks a question (default MsgResultNo).
     void SetQuestionAnswer(int answer) { questionAnswer_ = answer; }
-    // When true, each line added to the information memo is printed to standard error too.
-    void SetEchoInfo(bool echo) { echoInfo_ = echo; }
     // Number of warning and error boxes shown so far (an operation that was cancelled).
     int FailureBoxes() const { return failureBoxes_; }
-    // Texts of all boxes shown so far.
-    const std::vector<std::string>& Boxes() const { return boxes_; }
 
     std::string ReportPathText() override { return reportPath_; }
     std::string PhraseText() override { return phrase_; }
@@ -36,7 +33,7 @@ public:
     void SetStopFlag(int value) override { stopFlag_ = value; }
     void InfoClear() override {}
     void InfoPrepareForLog() override {}
-    void InfoAddLine(std::string_view line) override;
+    void InfoAddLine(std::string_view) override {}
     std::vector<std::string> NotepadLines() override { return notepad_; }
     void SetNotepadLines(std::vector<std::string> lines) override { notepad_ = std::move(lines); }
     int ShowMessageBox(std::string_view text, std::uint16_t flags) override;
@@ -49,9 +46,7 @@ private:
     std::string phrase_;
     int stopFlag_ = 0;
     int questionAnswer_;
-    bool echoInfo_ = false;
     int failureBoxes_ = 0;
-    std::vector<std::string> boxes_;
     std::vector<std::string> notepad_;
 };
 

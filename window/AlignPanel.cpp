@@ -30,13 +30,6 @@ void AlignPanel::SetPadding(QMargins padding) {
     Realign();
 }
 
-void AlignPanel::SetColor(const QColor& colour) {
-    setAutoFillBackground(colour.isValid());
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, colour);
-    setPalette(pal);
-}
-
 Align AlignPanel::AlignOf(const QWidget* child) const {
     for (const Entry& e : entries_) {
         if (e.widget == child) {

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QColor>
 #include <QFrame>
 #include <QMargins>
 #include <vector>
@@ -25,8 +24,6 @@ public:
     void SetAlign(QWidget* child, Align align);
     // Space kept free inside the panel's edges.
     void SetPadding(QMargins padding);
-    // The panel's flat background colour (invalid: the window's).
-    void SetColor(const QColor& colour);
     // Places the aligned children anew.
     void Realign();
 

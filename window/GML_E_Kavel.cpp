@@ -33,6 +33,19 @@ const QString ProgramTitle = QStringLiteral("GML Kavel - przegląd raportu błę
 const QString ProgramVersion = QStringLiteral(GK_VERSION);
 const QString ProgramDate = QStringLiteral(GK_VERSION_DATE);
 
+namespace {
+
+// The step of the run before the window shows, and the step of accepting before Accepted is
+// set: both do nothing (the window has nothing to prepare or hand over), and the run does not
+// use ShowHook's result.
+bool ShowHook(bool /*flag*/) {
+    return false;
+}
+
+void AcceptHook() {}
+
+} // namespace
+
 TF_GML_E_Kavel::TF_GML_E_Kavel(QWidget* parent) : QWidget(parent), host_(*this), ws_(host_) {
     setObjectName(QStringLiteral("F_GML_E_Kavel"));
     resize(DesignWidth, DesignHeight);
@@ -108,10 +121,6 @@ void TF_GML_E_Kavel::ClearEdits() {
     FFraza->clear();
 }
 
-bool TF_GML_E_Kavel::ShowHook(bool /*flag*/) {
-    return false;
-}
-
 void TF_GML_E_Kavel::AcceptAndClose() {
     Accepted = false;
     if (CanAccept) {
@@ -120,8 +129,6 @@ void TF_GML_E_Kavel::AcceptAndClose() {
     }
     close();
 }
-
-void TF_GML_E_Kavel::AcceptHook() {}
 
 void TF_GML_E_Kavel::F_AnulujClick() {
     close();

@@ -66,12 +66,8 @@ public:
     bool RunWindow(bool canAccept, const QString& title);
     // Empties the report path and the phrase.
     void ClearEdits();
-    // A hook for derived windows; does nothing and returns false.
-    bool ShowHook(bool flag);
     // Ctrl+Enter: Accepted becomes CanAccept, then the window closes.
     void AcceptAndClose();
-    // A hook for derived windows; does nothing.
-    void AcceptHook();
     // Closes the window, as Esc does; no control is bound to it.
     void F_AnulujClick();
     // Asks the running operation to stop (F_Stop's tag := 1).

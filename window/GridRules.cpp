@@ -32,20 +32,6 @@ CellColors TokenKindColors(int col, std::string_view lineTag) {
 
 } // namespace
 
-const char* GridComponentName(GridName grid) {
-    switch (grid) {
-    case GridName::Br_CSV:
-        return "Br_CSV";
-    case GridName::Br_GML:
-        return "Br_GML";
-    case GridName::Br_Link:
-        return "Br_Link";
-    case GridName::Br_Szukaj:
-        return "Br_Szukaj";
-    }
-    return "";
-}
-
 CellColors Br_CSVGetCellColor(int row, std::string_view severityMark) {
     CellColors colors;
     if (row <= 0) {

@@ -28,9 +28,6 @@ inline constexpr QRgb FoundLineColor = 0xE8FBE6;
 // The four grids of the main window.
 enum class GridName { Br_CSV, Br_GML, Br_Link, Br_Szukaj };
 
-// Component name of a grid ("Br_CSV"...), as kept in ActiveGridName.
-const char* GridComponentName(GridName grid);
-
 // Colours a rule gives a cell; an invalid colour keeps the grid's own.
 struct CellColors {
     QColor font;

@@ -22,7 +22,6 @@ public:
 
     // Whether a cell whose text does not fit shows it whole as a tooltip.
     void SetShowHints(bool show) { showHints_ = show; }
-    bool ShowHints() const { return showHints_; }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;

@@ -48,13 +48,7 @@ public:
     QString MessageText() const { return messageText_; }
     std::uint16_t MessageFlags() const { return messageFlags_; }
     std::uint16_t MessageKind() const { return messageKind_; }
-    std::uint8_t FrameIndex() const { return frameIndex_; }
     std::uint8_t FrameCount() const { return frameCount_; }
-    std::uint8_t ButtonCount() const { return buttonCount_; }
-    bool ShowYes() const { return showYes_; }
-    bool ShowNo() const { return showNo_; }
-    bool ShowOk() const { return showOk_; }
-    bool ShowCancel() const { return showCancel_; }
     bool StopPressed() const { return stopPressed_; }
     // The modal result: 0 while unanswered, else ok 1, cancel 2, yes 6, no 7.
     int ModalResult() const { return result(); }

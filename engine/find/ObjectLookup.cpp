@@ -11,14 +11,8 @@
 #include "engine/find/ObjectRangeTable.h"
 #include "engine/listing/ListingLine.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
-#include <cmath>
-#include <cstring>
+#include <cstdint>
 #include <string>
 
 namespace engine {

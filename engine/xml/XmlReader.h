@@ -291,7 +291,6 @@ private:
     void CountExpansion(std::size_t bytes, std::size_t errorPos);
 
     [[noreturn]] void FailCharacter(std::size_t index, const std::string& what);
-    [[noreturn]] void FailCharacterAtEnd(const std::string& what);
     [[noreturn]] void FailStructure(std::size_t index, const std::string& what);
     [[noreturn]] void FailUnexpectedEnd();
     std::string Message(GmlLine line, const std::string& what) const;

@@ -25,7 +25,6 @@ public:
     StageHost(std::string report, Context& context) : ConsoleHost(std::move(report)), context_(context) {}
 
     void InfoAddLine(std::string_view line) override {
-        ConsoleHost::InfoAddLine(line);
         static const std::vector<std::pair<std::string, std::string>> Stages = {
             {"Odczyt pliku GML ... czekaj", "listing"},
             {"Tworzenie tabeli linia-pozycja ... czekaj", "range_table"},
