@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -264,15 +265,26 @@ void ParseReportText(std::string_view text, ReportSink& sink) {
 
 namespace engine {
 
-void ApplyCheckMarks(StringGrid& grid, std::string_view checkMarksPath) {
+std::vector<std::int32_t> ReadCheckMarkRows(std::string_view checkMarksPath) {
     TextLineReader reader(checkMarksPath);
+    std::vector<std::int32_t> rows;
     std::string_view line;
     while (reader.Next(line)) {
-        const std::int32_t row = StrToIntShort(line.substr(0, ShortTextMax));
+        rows.push_back(StrToIntShort(line.substr(0, ShortTextMax)));
+    }
+    return rows;
+}
+
+void ApplyCheckMarks(StringGrid& grid, const std::vector<std::int32_t>& rows) {
+    for (const std::int32_t row : rows) {
         if (row >= 1 && row < grid.RowCount()) {
             grid.SetChecked(ReportColumn::Check, row, true);
         }
     }
+}
+
+void ApplyCheckMarks(StringGrid& grid, std::string_view checkMarksPath) {
+    ApplyCheckMarks(grid, ReadCheckMarkRows(checkMarksPath));
 }
 
 } // namespace engine
@@ -538,15 +550,29 @@ void LoadErrorReport(Workspace& ws, std::string_view basePath) {
             LoadAnalysisTable(ws.VT_CSV, cachePath, pump);
         }
 
-        FillReportGrid(ws);
-
-        const std::string checkMarksPath = files.CheckMarks();
-        if (platform::FileExists(checkMarksPath)) {
-            ApplyCheckMarks(grid, checkMarksPath);
+        // The user's check marks and notes are read before any row is shown. Where either file
+        // cannot be read, the report is left: no row can be ticked and no save of the notepad
+        // can write over a file whose lines were never shown.
+        std::vector<std::int32_t> markedRows;
+        std::optional<NotepadText> notes;
+        try {
+            const std::string checkMarksPath = files.CheckMarks();
+            if (platform::FileExists(checkMarksPath)) {
+                markedRows = ReadCheckMarkRows(checkMarksPath);
+            }
+            const std::string notepadPath = files.Notepad();
+            if (platform::FileExists(notepadPath)) {
+                notes = ReadNotepadFile(notepadPath);
+            }
+        } catch (...) {
+            ws.LeaveReport();
+            throw;
         }
-        const std::string notepadPath = files.Notepad();
-        if (platform::FileExists(notepadPath)) {
-            host.SetNotepadLines(ReadNotepadFile(notepadPath));
+
+        FillReportGrid(ws);
+        ApplyCheckMarks(grid, markedRows);
+        if (notes) {
+            host.SetNotepadLines(*notes);
         }
     }
     host.SetProgressPosition(0);

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -83,8 +84,15 @@ void ParseReportText(std::string_view text, ReportSink& sink);
 // or more, which code page 1250 text with Polish letters practically never is.
 bool ReportIsUtf8(std::string_view reportPath);
 
-// Ticks the check boxes of Br_CSV (column 4) for the rows that the check marks file lists;
-// lines that name no data row are skipped. The file is only read.
+// The row numbers that a check marks file lists, one per line, in the file's order (a line that
+// begins with no number gives 0). The file is only read.
+std::vector<std::int32_t> ReadCheckMarkRows(std::string_view checkMarksPath);
+
+// Ticks the check boxes of Br_CSV (column 4) for the rows listed; numbers that name no data row
+// are skipped.
+void ApplyCheckMarks(StringGrid& grid, const std::vector<std::int32_t>& rows);
+
+// Ticks the rows that the check marks file lists (ReadCheckMarkRows, then the above).
 void ApplyCheckMarks(StringGrid& grid, std::string_view checkMarksPath);
 
 // Parses the report file into VT_CSV (closed, emptied and opened first), with progress through

@@ -592,6 +592,35 @@ TEST(UserWork, AFailedAnalysisLeavesNothingToReuse) {
     EXPECT_EQ(f.ws.Br_CSV.RowCount(), 7);
 }
 
+// An earlier analysis whose check marks or notepad file cannot be read is not shown: the reuse
+// fails, no row can be ticked, and a save of the notepad afterwards writes over neither file.
+TEST(UserWork, UnreadableMarksOrNotesAreNeverWrittenOver) {
+    for (const char* unreadable : {"r.spr", "r.not"}) {
+        SCOPED_TRACE(unreadable);
+        Folder f;
+        f.AddReport("r.csv", "r.gml");
+        f.Analyse("r.csv");
+        f.Put({{"r.spr", "3\r\n"}, {"r.not", "stare\r\n"}});
+        fs::permissions(f.Native(unreadable), fs::perms::none);
+        if (::access(f.Native(unreadable).c_str(), R_OK) == 0) {
+            fs::permissions(f.Native(unreadable), fs::perms::owner_read | fs::perms::owner_write);
+            GTEST_SKIP() << "permission bits do not stop this user from reading";
+        }
+        EXPECT_THROW(f.Analyse("r.csv", {MsgResultYes}), AppError);
+        EXPECT_FALSE(f.ws.WritesUserFiles());
+        EXPECT_EQ(f.ws.Br_CSV.Cell(engine::ReportColumn::Line, 1), "");
+        f.host.notepad = {"wpisane"};
+        try {
+            engine::SaveNotepad(f.ws, false);
+        } catch (const AppError&) {
+            // The notepad's file cannot be read: the typed lines stay in the notepad.
+        }
+        fs::permissions(f.Native(unreadable), fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_EQ(f.Read("r.spr"), "3\r\n");
+        EXPECT_EQ(f.Read("r.not").rfind("stare\r\n", 0), 0U) << f.Read("r.not");
+    }
+}
+
 // The report and its GML file are found under names in another letter case; the files the
 // program writes keep its own names.
 TEST(UserWork, ReportAndGmlNamesInAnyLetterCase) {
