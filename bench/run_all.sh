@@ -66,7 +66,9 @@ for r in $(seq "$rounds"); do
   stage_sum "$out/reuse.txt" >>"$out/reuse_s"
   sed -n 's/^peak memory: \([0-9]*\) KiB$/\1/p' "$out/analyse.txt" >>"$out/fresh_kib"
   sed -n 's/^peak memory: \([0-9]*\) KiB$/\1/p' "$out/reuse.txt" >>"$out/reuse_kib"
-  first_value "$out/analyse.txt" 'report_parse_and_cache:' >>"$out/report_s"
+  # The report stage: parse and cache, then load and fill.
+  awk -v a="$(first_value "$out/analyse.txt" 'report_parse_and_cache:')" \
+    -v b="$(first_value "$out/analyse.txt" 'report_load_and_fill:')" 'BEGIN { printf "%.3f\n", a + b }' >>"$out/report_s"
   line="round $r: xmllint $(cat "$out/time") s, fresh analysis $(tail -1 "$out/fresh_s") s, reuse $(tail -1 "$out/reuse_s") s"
   if [ -n "$window" ]; then
     # The same fresh and reused analysis through the window, then its search of "linia", in the
@@ -191,7 +193,7 @@ id_ms=$(value lookup_search.txt 'look-up by id')
 echo "Targets:"
 echo "- listing pass at most 0.30 of xmllint's time: $(ratio "$listing" "$xmllint") ($(met "$(ratio "$listing" "$xmllint")" 0.30))"
 echo "- whole fresh analysis at most 1.0 of xmllint's time: $(ratio "$fr_med" "$xm_med") ($(met "$(ratio "$fr_med" "$xm_med")" 1.0))"
-echo "- report stage at most 0.3 s per million entries: $(per_million "$rp_med") s ($rp_min–$rp_max s for $entries) ($(met "$(per_million "$rp_med")" 0.3))"
+echo "- report stage (parse and cache, load and fill) at most 0.3 s per million entries: $(per_million "$rp_med") s ($rp_min–$rp_max s for $entries) ($(met "$(per_million "$rp_med")" 0.3))"
 echo "- reuse at most 0.3 s: $re_med s ($(met "$re_med" 0.3))"
 echo "- look-up of the last object within 5 ms: by line $line_ms ms ($(met "$line_ms" 5)), by id $id_ms ms ($(met "$id_ms" 5))"
 echo "- peak memory at most 300 MB: $fresh_mb MB fresh, $reuse_mb MB reused ($(met "$fresh_mb" 300), $(met "$reuse_mb" 300))"
