@@ -61,6 +61,9 @@ for r in $(seq "$rounds"); do
   cat "$out/time" >>"$out/xmllint_s"
   rm -f "$base".{txt,dat,xml,spr,not}
   "$b/tools/engine_run" analyse "$base.csv" >/dev/null 2>"$out/analyse.txt"
+  # A reuse opens an analysis made earlier: the fresh analysis's gigabytes of listing are written
+  # out first, so that the reuse is not timed against their write-back.
+  sync
   "$b/tools/engine_run" reuse "$base.csv" >/dev/null 2>"$out/reuse.txt"
   stage_sum "$out/analyse.txt" >>"$out/fresh_s"
   stage_sum "$out/reuse.txt" >>"$out/reuse_s"
