@@ -7,6 +7,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sched.h>
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -20,6 +21,7 @@
 #include <cstring>
 #include <cwctype>
 #include <filesystem>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -330,6 +332,15 @@ std::string ProgramDir() {
         return cp::Cp1250FromUtf8(std::filesystem::current_path(ec).string());
     }
     return cp::Cp1250FromUtf8(exe.parent_path().string());
+}
+
+int UsableCores() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) == 0) {
+        return CPU_COUNT(&set);
+    }
+    return static_cast<int>(std::thread::hardware_concurrency());
 }
 
 } // namespace platform

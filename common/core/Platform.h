@@ -92,4 +92,7 @@ private:
 // page 1250), without a trailing separator.
 std::string ProgramDir();
 
+// The processor cores this process may run on (its affinity mask, e.g. under taskset).
+int UsableCores();
+
 } // namespace platform

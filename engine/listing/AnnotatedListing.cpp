@@ -1,33 +1,16 @@
 // SPDX-License-Identifier: MIT
 #include "engine/listing/AnnotatedListing.h"
 
+#include "common/core/Platform.h"
 #include "common/core/PrMisc.h"
 #include "engine/listing/ListingFormat.h"
 #include "engine/listing/ListingPieces.h"
 #include "engine/listing/ListingWriter.h"
 #include "engine/report/ReportFiles.h"
 
-#include <sched.h>
-
-#include <thread>
-
 namespace engine {
 
 using listing::ListEnd;
-
-namespace {
-
-// The processor cores this process may run on.
-int UsableCores() {
-    cpu_set_t set;
-    CPU_ZERO(&set);
-    if (sched_getaffinity(0, sizeof set, &set) == 0) {
-        return CPU_COUNT(&set);
-    }
-    return static_cast<int>(std::thread::hardware_concurrency());
-}
-
-} // namespace
 
 void WriteAnnotatedListing(Workspace& ws, std::string_view basePath, const XmlReaderOptions& options,
                            const ListingPassSettings& settings) {
@@ -41,7 +24,7 @@ void WriteAnnotatedListing(Workspace& ws, std::string_view basePath, const XmlRe
     int workers = settings.workers;
     if (workers < 0) {
         // On two cores the work of handing pieces round costs what the second core brings.
-        const int cores = UsableCores();
+        const int cores = platform::UsableCores();
         workers = cores > 2 ? cores - 1 : 0;
     }
     const std::size_t pieceSize = settings.pieceSize == 0 ? 1 : settings.pieceSize;

@@ -10,8 +10,6 @@
 #include "engine/report/TextLines.h"
 #include "engine/table/TableFiles.h"
 
-#include <sched.h>
-
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
@@ -32,16 +30,6 @@ namespace {
 // A worker's block of the report: new memory is slow to touch the first time, so workers keep
 // theirs small and use it over and over.
 constexpr std::size_t ReadBlock = std::size_t{128} << 10;
-
-// The processor cores this process may run on.
-int UsableCores() {
-    cpu_set_t set;
-    CPU_ZERO(&set);
-    if (sched_getaffinity(0, sizeof set, &set) == 0) {
-        return CPU_COUNT(&set);
-    }
-    return static_cast<int>(std::thread::hardware_concurrency());
-}
 
 std::int32_t KiloBytes(std::uint64_t bytes) {
     const std::uint64_t k = bytes / 1024;
@@ -440,7 +428,7 @@ bool ParseReportIntoCache(Host& host, std::string_view reportPath, std::string_v
     const std::uint64_t runSize = std::max<std::size_t>(settings.runSize, 1);
     int workers = settings.workers;
     if (workers < 0) {
-        workers = std::min(UsableCores(), 8);
+        workers = std::min(platform::UsableCores(), 8);
     }
     workers = std::max(workers, 1);
     const std::size_t maxInFlight = 2 * static_cast<std::size_t>(workers) + 2;
