@@ -8,6 +8,13 @@
 
 namespace engine {
 
+// A size in bytes as the progress bar counts it for the stages that read a file: whole KiB,
+// at most the bar's 32-bit range.
+inline std::int32_t KiloBytes(std::int64_t bytes) {
+    const std::int64_t k = bytes / 1024;
+    return k > INT32_MAX ? INT32_MAX : static_cast<std::int32_t>(k);
+}
+
 class StringGrid;
 
 // Screen cursor shapes the engine asks for.

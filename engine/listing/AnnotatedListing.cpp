@@ -19,7 +19,7 @@ void WriteAnnotatedListing(Workspace& ws, std::string_view basePath, const XmlRe
     ListingWriter listing(files.Listing());
     XmlReader reader(options);
     reader.OpenFile(files.Gml());
-    host.SetProgressMax(listing::KiloBytes(reader.SourceSize()));
+    host.SetProgressMax(KiloBytes(reader.SourceSize()));
 
     int workers = settings.workers;
     if (workers < 0) {

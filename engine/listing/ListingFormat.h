@@ -78,11 +78,6 @@ private:
     std::size_t size_ = 0;
 };
 
-inline std::int32_t KiloBytes(std::int64_t bytes) {
-    const std::int64_t k = bytes / 1024;
-    return k > INT32_MAX ? INT32_MAX : static_cast<std::int32_t>(k);
-}
-
 // Writes the decimal digits of n at out; returns the end.
 inline char* PutInt(char* out, std::int64_t n) {
     char digits[24];

@@ -221,9 +221,11 @@ void ReportParser::Take(std::string_view line, bool first, bool last) {
     std::string_view s = Trimmed(line);
 
     // Boundary: the last line, or a line that opens an entry, closes the pending entry; the
-    // last line is joined to it unread. The texts that decide begin with a "W", an "L" or a "P".
+    // last line is joined to it unread. A line's first letter rules most texts out at once.
     const char lead = s.empty() ? '\0' : s.front();
-    if (!first && (last || (lead == 'W' && IsEntryStartLine(s)))) {
+    const ReportTexts& t = Texts();
+    const bool mayStartEntry = lead == t.syntaxStart.front() || lead == t.attributeStart.front();
+    if (!first && (last || (mayStartEntry && IsEntryStartLine(s)))) {
         if (last && !s.empty()) {
             JoinText(s);
         }
@@ -234,7 +236,9 @@ void ReportParser::Take(std::string_view line, bool first, bool last) {
     }
 
     // Field lines: a line gives at most one field and is never text.
-    if ((lead == 'L' || lead == 'P') && TakeField(s)) {
+    const bool mayBeField =
+        lead == LocalIdPrefix.front() || lead == LinePrefix.front() || lead == PositionPrefix.front();
+    if (mayBeField && TakeField(s)) {
         return;
     }
 
@@ -281,10 +285,6 @@ void ApplyCheckMarks(StringGrid& grid, const std::vector<std::int32_t>& rows) {
             grid.SetChecked(ReportColumn::Check, row, true);
         }
     }
-}
-
-void ApplyCheckMarks(StringGrid& grid, std::string_view checkMarksPath) {
-    ApplyCheckMarks(grid, ReadCheckMarkRows(checkMarksPath));
 }
 
 } // namespace engine

@@ -92,9 +92,6 @@ std::vector<std::int32_t> ReadCheckMarkRows(std::string_view checkMarksPath);
 // are skipped.
 void ApplyCheckMarks(StringGrid& grid, const std::vector<std::int32_t>& rows);
 
-// Ticks the rows that the check marks file lists (ReadCheckMarkRows, then the above).
-void ApplyCheckMarks(StringGrid& grid, std::string_view checkMarksPath);
-
 // Parses the report file into VT_CSV (closed, emptied and opened first), with progress through
 // the host: position 0, maximum lines - 1, then at every 1000th line and the last. A record the
 // table refuses is named in Memo1 and skipped. Returns the number of lines; a report of no line

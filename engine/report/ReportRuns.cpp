@@ -31,30 +31,6 @@ namespace {
 // theirs small and use it over and over.
 constexpr std::size_t ReadBlock = std::size_t{128} << 10;
 
-std::int32_t KiloBytes(std::uint64_t bytes) {
-    const std::uint64_t k = bytes / 1024;
-    return k > INT32_MAX ? INT32_MAX : static_cast<std::int32_t>(k);
-}
-
-// Writes a number of the binary table file (little-endian) and returns the place after it.
-char* PutU32(char* at, std::uint32_t v) {
-    at[0] = static_cast<char>(v & 0xFF);
-    at[1] = static_cast<char>((v >> 8) & 0xFF);
-    at[2] = static_cast<char>((v >> 16) & 0xFF);
-    at[3] = static_cast<char>(v >> 24);
-    return at + 4;
-}
-
-char* PutText(char* at, std::string_view text) {
-    at = PutU32(at, static_cast<std::uint32_t>(text.size()));
-    std::memcpy(at, text.data(), text.size());
-    return at + text.size();
-}
-
-char* PutInteger(char* at, std::int32_t v) {
-    return PutU32(PutU32(at, 4), static_cast<std::uint32_t>(v));
-}
-
 // The records of a run: bytes appended without being cleared first, in room kept from run to
 // run (new memory is slow to touch the first time).
 class RunBytes {
@@ -91,25 +67,16 @@ private:
 // VT_CSV: Linia, Linia_Poz, ID_Obj, Opis, Waga, each value its length and its bytes.
 class RecordBytesSink : public ReportSink {
 public:
-    RecordBytesSink(RunBytes& out, std::size_t idSize) : out_(out), idSize_(idSize) {}
+    RecordBytesSink(RunBytes& out, std::uint16_t idSize) : out_(out), idSize_(idSize) {}
 
     void AddEntry(const ReportEntry& e) override {
-        // A string field keeps its text up to a 0 byte and at most its size; an empty one is
-        // stored as one 0 byte. A memo is stored whole; an empty one is null (length 0).
-        std::string_view id = e.idObj.substr(0, std::min(e.idObj.find('\0'), idSize_));
-        static constexpr char EmptyString[1] = {'\0'};
-        if (id.empty()) {
-            id = std::string_view(EmptyString, 1);
-        }
-        if (e.opis.size() > 0xFFFFFFFFU) {
-            throw FileCreateError("A memo text is too long for a table file");
-        }
-        char* p = out_.Extend(5 * 4 + 3 * 4 + id.size() + e.opis.size());
-        p = PutInteger(p, LineField(e.linia));
-        p = PutInteger(p, e.pozycja);
-        p = PutText(p, id);
-        p = PutText(p, e.opis);
-        PutInteger(p, e.waga);
+        const std::string_view id = StringFieldText(e.idObj, idSize_);
+        char* p = out_.Extend(3 * BinaryIntegerBytes + BinaryStringBytes(id) + BinaryMemoBytes(e.opis));
+        p = PutBinaryInteger(p, LineField(e.linia));
+        p = PutBinaryInteger(p, e.pozycja);
+        p = PutBinaryString(p, id);
+        p = PutBinaryMemo(p, e.opis);
+        PutBinaryInteger(p, e.waga);
         ++records_;
     }
 
@@ -117,7 +84,7 @@ public:
 
 private:
     RunBytes& out_;
-    std::size_t idSize_;
+    std::uint16_t idSize_;
     std::uint64_t records_ = 0;
 };
 
@@ -265,8 +232,8 @@ struct Run {
 // Runs handed to worker threads and given back in order.
 class RunPool {
 public:
-    RunPool(std::string_view reportPath, std::uint64_t size, std::uint64_t lastLineStart, std::size_t idSize,
-            int workers)
+    RunPool(std::string_view reportPath, std::uint64_t size, std::uint64_t lastLineStart,
+            std::uint16_t idSize, int workers)
         : path_(reportPath), size_(size), lastLineStart_(lastLineStart), idSize_(idSize) {
         threads_.reserve(static_cast<std::size_t>(workers));
         try {
@@ -398,7 +365,7 @@ private:
     std::string path_;
     std::uint64_t size_;
     std::uint64_t lastLineStart_;
-    std::size_t idSize_;
+    std::uint16_t idSize_;
     std::mutex mutex_;
     std::condition_variable wake_;
     std::condition_variable done_;
@@ -439,13 +406,13 @@ bool ParseReportIntoCache(Host& host, std::string_view reportPath, std::string_v
         empty.AddField(def);
     }
     const std::string head = BinaryTableBytes(empty);
-    const std::size_t idSize = fields.Field(fields.FieldIndex("ID_Obj")).size;
+    const std::uint16_t idSize = fields.Field(fields.FieldIndex("ID_Obj")).size;
 
     platform::File cache = platform::File::Create(cachePath);
     try {
         cache.Write(head);
         host.SetProgressPosition(0);
-        host.SetProgressMax(KiloBytes(size));
+        host.SetProgressMax(KiloBytes(static_cast<std::int64_t>(size)));
         RunPool pool(reportPath, size, lastLineStart, idSize, workers);
         std::uint64_t next = 0;
         std::uint64_t records = 0;
@@ -473,7 +440,7 @@ bool ParseReportIntoCache(Host& host, std::string_view reportPath, std::string_v
             }
             cache.Write(run.bytes.View());
             records += run.records;
-            host.SetProgressPosition(KiloBytes(run.end));
+            host.SetProgressPosition(KiloBytes(static_cast<std::int64_t>(run.end)));
             host.ProcessMessages();
             bytesInFlight -= run.end - run.begin;
             pool.PopFront();
@@ -482,7 +449,7 @@ bool ParseReportIntoCache(Host& host, std::string_view reportPath, std::string_v
             throw FileCreateError("The table is too large for a table file");
         }
         char count[4];
-        PutU32(count, static_cast<std::uint32_t>(records));
+        PutBinaryNumber(count, static_cast<std::uint32_t>(records));
         cache.WriteAt(count, sizeof count, head.size() - sizeof count);
         cache.Close();
         return true;

@@ -4,6 +4,7 @@
 // (u16) and, from version 3, precision (u32); the count of stored field objects (u16, from
 // version 1) and those objects; the record count (u32); then per record and field a length
 // (u32, u16 before version 2) and that many bytes, a length of 0 standing for null.
+#include "engine/table/TableFiles.h"
 #include "engine/table/TableLayouts.h"
 
 #include <bit>
@@ -48,8 +49,7 @@ void WriteValue(const VirtualTable& table, int f, std::size_t r, FieldType type,
     }
     switch (type) {
     case FieldType::Integer:
-        out.PutU32(4);
-        out.PutU32(static_cast<std::uint32_t>(table.IntegerAt(f, r)));
+        PutBinaryInteger(out.Extend(BinaryIntegerBytes), table.IntegerAt(f, r));
         break;
     case FieldType::Float: {
         std::uint64_t bits = 0;
@@ -61,22 +61,12 @@ void WriteValue(const VirtualTable& table, int f, std::size_t r, FieldType type,
     }
     case FieldType::String: {
         const std::string_view text = table.TextAt(f, r);
-        if (text.empty()) {
-            out.PutU32(1); // an empty text that is not null: one 0 byte
-            out.PutChar('\0');
-        } else {
-            out.PutU32(static_cast<std::uint32_t>(text.size()));
-            out.Put(text);
-        }
+        PutBinaryString(out.Extend(BinaryStringBytes(text)), text);
         break;
     }
     case FieldType::Memo: {
         const std::string_view text = table.TextAt(f, r);
-        if (text.size() > 0xFFFFFFFFU) {
-            throw FileCreateError("A memo text is too long for a table file");
-        }
-        out.PutU32(static_cast<std::uint32_t>(text.size()));
-        out.Put(text);
+        PutBinaryMemo(out.Extend(BinaryMemoBytes(text)), text);
         break;
     }
     }
@@ -286,3 +276,49 @@ void ReadBinaryKeepingTexts(VirtualTable& table, Input& in, std::string_view byt
 }
 
 } // namespace engine::tablefile
+
+namespace engine {
+
+char* PutBinaryNumber(char* at, std::uint32_t value) {
+    at[0] = static_cast<char>(value & 0xFF);
+    at[1] = static_cast<char>((value >> 8) & 0xFF);
+    at[2] = static_cast<char>((value >> 16) & 0xFF);
+    at[3] = static_cast<char>(value >> 24);
+    return at + 4;
+}
+
+char* PutBinaryInteger(char* at, std::int32_t value) {
+    return PutBinaryNumber(PutBinaryNumber(at, 4), static_cast<std::uint32_t>(value));
+}
+
+std::size_t BinaryStringBytes(std::string_view kept) {
+    return 4 + (kept.empty() ? 1 : kept.size());
+}
+
+char* PutBinaryString(char* at, std::string_view kept) {
+    if (kept.empty()) {
+        at = PutBinaryNumber(at, 1); // an empty text that is not null: one 0 byte
+        *at = '\0';
+        return at + 1;
+    }
+    at = PutBinaryNumber(at, static_cast<std::uint32_t>(kept.size()));
+    std::memcpy(at, kept.data(), kept.size());
+    return at + kept.size();
+}
+
+std::size_t BinaryMemoBytes(std::string_view text) {
+    if (text.size() > 0xFFFFFFFFU) {
+        throw FileCreateError("A memo text is too long for a table file");
+    }
+    return 4 + text.size();
+}
+
+char* PutBinaryMemo(char* at, std::string_view text) {
+    at = PutBinaryNumber(at, static_cast<std::uint32_t>(text.size()));
+    if (!text.empty()) {
+        std::memcpy(at, text.data(), text.size());
+    }
+    return at + text.size();
+}
+
+} // namespace engine

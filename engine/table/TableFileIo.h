@@ -56,6 +56,13 @@ public:
         PutU32(static_cast<std::uint32_t>(v >> 32));
     }
     std::string& Buffer() { return writer_.Buffer(); }
+    // Room for n more bytes at the end of the buffer; returns where they go.
+    char* Extend(std::size_t n) {
+        std::string& buffer = writer_.Buffer();
+        const std::size_t old = buffer.size();
+        buffer.resize(old + n);
+        return buffer.data() + old;
+    }
     void MaybeFlush() { writer_.MaybeFlush(); }
     // Writes what is left and closes the file; throws FileCreateError.
     void Finish();

@@ -4,6 +4,8 @@
 #include "engine/table/TableFileTypes.h"
 #include "engine/table/VirtualTable.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -35,6 +37,22 @@ void LoadFromFileKeepingTexts(VirtualTable& table, std::string_view cp1250Path, 
 std::string BinaryTableBytes(const VirtualTable& table);
 // The bytes SaveToXml writes.
 std::string XmlTableBytes(const VirtualTable& table);
+
+// One value of a record as the binary table file holds it: its length (u32, little-endian), then
+// its bytes; for records written straight into a table file, outside any table. Each Put
+// returns the place after what it wrote.
+// A number of the file as it holds it (a length, or the record count at the header's end).
+char* PutBinaryNumber(char* at, std::uint32_t value);
+inline constexpr std::size_t BinaryIntegerBytes = 8;
+char* PutBinaryInteger(char* at, std::int32_t value);
+// A string field's text as the table keeps it (StringFieldText); an empty one, which is not
+// null, is stored as one 0 byte.
+std::size_t BinaryStringBytes(std::string_view kept);
+char* PutBinaryString(char* at, std::string_view kept);
+// A memo's text, whole; an empty one is null. Throws FileCreateError when it is too long for
+// the length.
+std::size_t BinaryMemoBytes(std::string_view text);
+char* PutBinaryMemo(char* at, std::string_view text);
 
 // True when bytes (the start of a file, at least 8 bytes when the file has them) begin a rowset
 // XML file: an optional UTF-8 byte-order mark, "<", an optional "?", then "xml" in any case.

@@ -628,17 +628,10 @@ void VirtualTable::SetText(int field, std::string_view value) {
         p.null = false;
         return;
     }
-    case FieldType::String: {
-        // A string field holds a zero-terminated text of at most `size` characters.
-        const std::size_t zero = value.find('\0');
-        if (zero != std::string_view::npos) {
-            value = value.substr(0, zero);
-        }
-        value = value.substr(0, def.size);
-        p.text.assign(value);
+    case FieldType::String:
+        p.text.assign(StringFieldText(value, def.size));
         p.null = false;
         return;
-    }
     case FieldType::Memo:
         p.text.assign(value);
         p.null = value.empty();
@@ -802,12 +795,7 @@ std::string_view VirtualTable::TextOf(int field, std::size_t phys) const {
     std::string_view text = outside_.substr(static_cast<std::size_t>(at) + 4);
     text = text.substr(0, std::min<std::size_t>(length, text.size()));
     const FieldDef& def = fields_[static_cast<std::size_t>(field)];
-    if (def.type == FieldType::String) {
-        // As SetText keeps a string: up to a 0 byte, at most its size in characters.
-        const std::size_t zero = text.find('\0');
-        text = text.substr(0, std::min<std::size_t>(zero, def.size));
-    }
-    return text;
+    return def.type == FieldType::String ? StringFieldText(text, def.size) : text;
 }
 
 void VirtualTable::KeepTextsIn(std::string_view bytes, std::shared_ptr<const void> owner) {
@@ -842,7 +830,7 @@ void VirtualTable::AppendLoaded(std::span<const LoadedValue> values) {
         if (!outside && IsTextType(fields_[f].type)) {
             std::string_view text = v.null ? std::string_view() : v.text;
             if (fields_[f].type == FieldType::String) {
-                text = text.substr(0, std::min(text.find('\0'), std::size_t{fields_[f].size}));
+                text = StringFieldText(text, fields_[f].size);
             }
             PushBit(column.nulls, phys, v.null || (fields_[f].type == FieldType::Memo && text.empty()));
             column.texts.push_back(text);
@@ -892,6 +880,10 @@ void VirtualTable::TakeTextsIn() {
     }
     outside_ = {};
     outsideOwner_.reset();
+}
+
+std::string_view StringFieldText(std::string_view value, std::uint16_t size) {
+    return value.substr(0, std::min<std::size_t>(value.find('\0'), size));
 }
 
 } // namespace engine

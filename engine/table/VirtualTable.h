@@ -233,4 +233,7 @@ bool TextToFloat(std::string_view text, double& value);
 // Reads a decimal 32-bit integer with an optional "-"; false unless the whole text is one.
 bool TextToInteger(std::string_view text, std::int32_t& value);
 
+// A string field's text as a table keeps it: up to its first 0 byte, at most `size` characters.
+std::string_view StringFieldText(std::string_view value, std::uint16_t size);
+
 } // namespace engine

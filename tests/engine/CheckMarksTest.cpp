@@ -71,7 +71,7 @@ TEST_P(CheckMarksWrite, FileHoldsTheTickedRowsAndReadsBack) {
 
     engine::StringGrid reloaded;
     FillReportGrid(reloaded, c.rows);
-    engine::ApplyCheckMarks(reloaded, spr);
+    engine::ApplyCheckMarks(reloaded, engine::ReadCheckMarkRows(spr));
     EXPECT_EQ(TickedRows(reloaded), TickedRows(ws.Br_CSV));
 }
 

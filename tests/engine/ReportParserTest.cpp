@@ -162,7 +162,7 @@ TEST(CheckMarks, OnlyLinesNamingADataRowTick) {
         grid.AddCheckBox(4, r, false);
     }
     const std::string before = testing_support::ReadBytes(path);
-    engine::ApplyCheckMarks(grid, path);
+    engine::ApplyCheckMarks(grid, engine::ReadCheckMarkRows(path));
     std::vector<int> ticked;
     for (int r = 0; r < grid.RowCount(); ++r) {
         if (grid.IsChecked(4, r)) {
